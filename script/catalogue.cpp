@@ -1,0 +1,327 @@
+#include "script/catalogue.h"
+
+namespace kravalon {
+
+// One row per message number. Rows without a colour are the player's own
+// lines, shown in the black Text() sets first; every other speaker's line
+// starts with the speaker's name in capitals and a colon.
+// clang-format off
+const std::array<Message, kMessageCount> kCatalogue = {{
+  /*   0 */ {.colour = kNarrator, .line = "Vítej ve hře the Kravalon at Secondary Technical School..."},  // Welcome line at start-up, naming the game.
+  /*   1 */ {.colour = kNarrator, .line = "Přečti si příběh a potvrď ho tlačítkem JDU DO TOHO!"},  // Asks the player to read the story and confirm with the intro button.
+  /*   2 */ {.line = ""},  // Arrival at the player's own office: what now? Plus an in-joke.
+  /*   3 */ {.line = ""},  // Looking about the office: a few trifles, above all the bust of a famous educator.
+  /*   4 */ {.line = "Zde jsou místa budovy B, kam mohu jít..."},  // Plan of building B is shown: the places one can go.
+  /*   5 */ {.line = ""},  // Looking about the office once the bust is gone: he misses it.
+  /*   6 */ {.line = ""},  // Arrival at the CAD classroom, where Kulíšek is teaching.
+  /*   7 */ {.line = ""},  // Arrival at the electro laboratories; Cvrk can already be heard.
+  /*   8 */ {.line = ""},  // Arrival at A2: disgust, wants out; pity poor Škvor who teaches them.
+  /*   9 */ {.line = ""},  // Arrival at classroom 16, full of computers; Rambal teaches here.
+  /*  10 */ {.line = ""},  // Arrival at the refreshment stand; no money to buy anything.
+  /*  11 */ {.line = ""},  // Arrival at the fitness room; wonders who trains in there.
+  /*  12 */ {.line = ""},  // Arrival at the big gym, mocking its name; Chrastová teaches there, so to speak.
+  /*  13 */ {.line = ""},  // Arrival at the janitor's room: he repairs whatever is written in his book.
+  /*  14 */ {.line = ""},  // Arrival at the class-book cabinet; not every class has its book there.
+  /*  15 */ {.line = ""},  // Arrival at the deputy head's office; Žblunk is said to be helpful.
+  /*  16 */ {.line = ""},  // Arrival at the video classroom, with projector and screen.
+  /*  17 */ {.line = ""},  // Arrival at Brumlavý's office; he has a free period and is in.
+  /*  18 */ {.line = ""},  // Arrival at the electro workshops; Kvapa always opens the door.
+  /*  19 */ {.line = ""},  // Arrival at the manual workshops; Drabus is teaching at the lathe.
+  /*  20 */ {.line = ""},  // Arrival at the small gym, barely smaller than the big one; Kliš teaches.
+  /*  21 */ {.line = ""},  // Arrival at the cellar: no keys and a mess, so he stays out.
+  /*  22 */ {.line = "Bezdůvodně tam NEPOLEZU! (!vpravo zvol, na co se zeptat!)"},  // Pressing a scene picture: no entering without a reason; pick a question on the right.
+  /*  23 */ {.line = ""},  // Pressing the cabinet picture: he will not steal another class's book.
+  /*  24 */ {.line = ""},  // Pressing the cabinet picture when allowed: TL2's class book is still there.
+  /*  25 */ {.line = "Zde jsou místa budovy A, kam mohu jít..."},  // Plan of building A is shown: the places one can go.
+  /*  26 */ {.line = ""},  // Pressing the cellar picture: angry refusal to go in, with an insult.
+  /*  27 */ {.line = ""},  // Pressing the A2 picture: going in would be suicide, and without reason too.
+  /*  28 */ {.line = ""},  // Pressing the refreshment-stand picture: no money, so no visit.
+  /*  29 */ {.line = ""},  // Pressing the fitness-room picture: Ploužek trains instead of working; left in peace.
+  /*  30 */ {.line = ""},  // Pressing the classroom-16 picture: tempted to infect the network, but another task first.
+  /*  31 */ {.line = ""},  // A question asked on a plan: mocks the player for talking to a map.
+  /*  32 */ {.line = ""},  // A question in his own office: he won't talk to himself now.
+  /*  33 */ {.line = ""},  // Lighter question in the video classroom: not worth interrupting the video.
+  /*  34 */ {.line = "", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for a lighter.
+  /*  35 */ {.line = "", .timer = TimerStep::Arm, .followUp = 51},  // Asks Kvapa for a lighter.
+  /*  36 */ {.line = "", .timer = TimerStep::Arm, .followUp = 52},  // Shouts over the workshop noise and asks Drabus for a lighter.
+  /*  37 */ {.line = "", .timer = TimerStep::Arm, .followUp = 55},  // Interrupts Kliš's volleyball lesson to ask for a lighter.
+  /*  38 */ {.line = ""},  // Lighter question in the cellar: nobody there, of course.
+  /*  39 */ {.line = ""},  // A question for the deputy head: not worth it; his help is saved for later.
+  /*  40 */ {.line = "", .timer = TimerStep::Arm, .followUp = 59},  // Asks Kulíšek, by a familiar nickname, for a lighter.
+  /*  41 */ {.line = "", .timer = TimerStep::Arm, .followUp = 60},  // Asks Cvrk for a lighter: by a rude nickname, or politely once rebuked.
+  /*  42 */ {.line = ""},  // Lighter question at A2: no wish to go in; Škvor has none anyway.
+  /*  43 */ {.line = "", .timer = TimerStep::Arm, .followUp = 63},  // Asks Rambal for a lighter.
+  /*  44 */ {.line = ""},  // Lighter question at the stand: lighters are not sold there.
+  /*  45 */ {.line = ""},  // Lighter question at the fitness room: nobody brings lighters there.
+  /*  46 */ {.line = "", .timer = TimerStep::Arm, .followUp = 64},  // Asks Chrastová for a lighter.
+  /*  47 */ {.line = ""},  // A question at the janitor's: he won't ask the janitor such things.
+  /*  48 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the class-book cabinet for a lighter.
+  /*  49 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý refuses curtly.
+  /*  50 */ {.line = "Hmm, tak nic...", .timer = TimerStep::Stop},  // Shared closing line after a refusal: never mind.
+  /*  51 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa will not let his lighter out of his hand.
+  /*  52 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 53},  // Drabus assumes the player wants to smoke and lectures him.
+  /*  53 */ {.line = "", .timer = TimerStep::Arm, .followUp = 54},  // The player denies wanting to smoke.
+  /*  54 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus sends him to someone else; his hands are dirty.
+  /*  55 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 56},  // Kliš admits having a lighter and asks why.
+  /*  56 */ {.line = "", .timer = TimerStep::Arm, .followUp = 57},  // The player asks to borrow it.
+  /*  57 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 58},  // Kliš will trade the lighter for a hairy ball.
+  /*  58 */ {.line = "", .effects = {hide(El::SpeedButton1), show(El::SpeedButton7)}, .timer = TimerStep::Stop},  // The player agrees to fetch the ball.
+  /*  59 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek, puzzled by the question, has no lighter.
+  /*  60 */ {.colour = kCvrk, .line = "", .effects = {set(Flag::CvrkUrazen)}, .timer = TimerStep::Arm, .followUp = 62},  // Cvrk threatens violence if called by that nickname again.
+  /*  61 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk approves the polite address but has no lighter.
+  /*  62 */ {.line = "", .timer = TimerStep::Stop},  // The player apologises and withdraws.
+  /*  63 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no lighter and no use for one.
+  /*  64 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová refuses.
+  /*  65 */ {.line = "", .timer = TimerStep::Arm, .followUp = 50},  // Silence from the cabinet; the player wonders why it won't talk.
+  /*  66 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová says they do not have it.
+  /*  67 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no class book and no use for one.
+  /*  68 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus denies hoarding the class book; his workshop is tidy.
+  /*  69 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk says no.
+  /*  70 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal says he does not have it.
+  /*  71 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš does not have it either; if not in the cabinet, it was left somewhere.
+  /*  72 */ {.line = ""},  // Hairy-ball question in the wrong place: no such ball here.
+  /*  73 */ {.line = "", .timer = TimerStep::Arm, .followUp = 66},  // Politely asks Šmídlová for the TL2 class book.
+  /*  74 */ {.line = ""},  // Class-book question at Brumlavý's office: pointless.
+  /*  75 */ {.line = "", .timer = TimerStep::Arm, .followUp = 67},  // Asks Kvapa for the TL2 class book.
+  /*  76 */ {.line = "", .timer = TimerStep::Arm, .followUp = 68},  // Shouts for Drabus and asks whether he hid the TL2 class book.
+  /*  77 */ {.line = "", .timer = TimerStep::Arm, .followUp = 71},  // Tells Kliš that Chrastová wants the class book.
+  /*  78 */ {.line = ""},  // Class-book question in the cellar: nobody keeps class books there.
+  /*  79 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has only his own class's book and keeps it.
+  /*  80 */ {.line = "", .timer = TimerStep::Arm, .followUp = 79},  // Asks at the CAD classroom for the TL2 class book.
+  /*  81 */ {.line = "", .timer = TimerStep::Arm, .followUp = 69},  // Asks Cvrk for the TL2 class book.
+  /*  82 */ {.line = ""},  // Class-book question at A2: not before the end of the world.
+  /*  83 */ {.line = "", .timer = TimerStep::Arm, .followUp = 70},  // Asks Rambal for the TL2 class book.
+  /*  84 */ {.line = ""},  // Class-book question at the stand: sarcastic refusal.
+  /*  85 */ {.line = ""},  // Class-book question at the fitness room: not here if not in the big gym.
+  /*  86 */ {.line = ""},  // Asking the one who wants the thing: obviously he does not have it.
+  /*  87 */ {.line = "", .timer = TimerStep::Arm, .followUp = 89},  // Tells Chrastová that Kliš wants a hairy ball.
+  /*  88 */ {.line = ""},  // Class-book question to the cabinet: it will not hand one over itself.
+  /*  89 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 90},  // Chrastová will give up the ball for the TL2 class book.
+  /*  90 */ {.line = "", .effects = {hide(El::SpeedButton7), show(El::SpeedButton8), set(Flag::SmiTridnici)}, .timer = TimerStep::Stop},  // The player agrees to fetch the class book.
+  /*  91 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the cabinet for the hairy ball.
+  /*  92 */ {.line = ""},  // An item used in the wrong place: reminds who wanted it.
+  /*  93 */ {.line = "", .effects = {hide(El::Mic)}, .timer = TimerStep::Arm, .followUp = 94},  // Hands the hairy ball to Kliš.
+  /*  94 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 95},  // Kliš hands over the lighter.
+  /*  95 */ {.line = "", .effects = {show(El::Zapalovac)}, .timer = TimerStep::Stop},  // The player thanks him; the lighter is his.
+  /*  96 */ {.line = ""},  // Class book offered to Kliš: he wanted the ball instead.
+  /*  97 */ {.line = "", .effects = {hide(El::Tridnice)}, .timer = TimerStep::Arm, .followUp = 98},  // Hands the class book to Chrastová and asks for the ball.
+  /*  98 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 99},  // Chrastová keeps her word.
+  /*  99 */ {.line = "", .effects = {show(El::Mic)}, .timer = TimerStep::Stop},  // The player thanks her; the ball is his.
+  /* 100 */ {.line = ""},  // Lighter used in A2 before the oil: it will not burn without oil.
+  /* 101 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý has no oil; points to the manual workshops.
+  /* 102 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no oil; maybe in the cellar, but he has no time.
+  /* 103 */ {.line = ""},  // Oil question in the video classroom: sarcastic refusal.
+  /* 104 */ {.line = "", .timer = TimerStep::Arm, .followUp = 101},  // Asks Brumlavý, by a familiar nickname, for oil.
+  /* 105 */ {.line = "", .timer = TimerStep::Arm, .followUp = 102},  // Asks Kvapa for oil.
+  /* 106 */ {.line = "", .timer = TimerStep::Arm, .followUp = 117},  // Catches Drabus in a quiet moment and asks for oil.
+  /* 107 */ {.line = ""},  // Oil question in a gym: mock disbelief.
+  /* 108 */ {.line = ""},  // Oil question in the cellar: he won't ask the cellar.
+  /* 109 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about arson; he has no oil.
+  /* 110 */ {.line = ""},  // Oil question in the CAD classroom: computers only, no oil.
+  /* 111 */ {.line = "", .timer = TimerStep::Arm, .followUp = 109},  // Asks Cvrk for oil.
+  /* 112 */ {.line = ""},  // Oil question at A2: absurd, A2 won't supply its own fuel.
+  /* 113 */ {.line = ""},  // Oil question in classroom 16: computers need no oil.
+  /* 114 */ {.line = ""},  // Oil question at the stand: hygiene rules forbid it.
+  /* 115 */ {.line = ""},  // Oil question at the fitness room: only machines and people there.
+  /* 116 */ {.line = "", .effects = {hide(El::SpeedButton2), show(El::SpeedButton4)}, .timer = TimerStep::Stop},  // The player leaves, hoping to persuade Kvapa.
+  /* 117 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 116},  // Drabus will trade the oil for a thing he has long wanted from Kvapa.
+  /* 118 */ {.line = ""},  // Oil question at the cabinet: absurd.
+  /* 119 */ {.line = ""},  // Drabus's request in the wrong place: it concerns Kvapa.
+  /* 120 */ {.line = "", .timer = TimerStep::Arm, .followUp = 121},  // Asks Kvapa to give Drabus what he has long wanted.
+  /* 121 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 122},  // Kvapa wants pistol cartridges in exchange.
+  /* 122 */ {.line = "", .effects = {hide(El::SpeedButton4), show(El::SpeedButton3)}, .timer = TimerStep::Stop},  // The player grumbles about blackmail and wonders where to get cartridges.
+  /* 123 */ {.line = "", .timer = TimerStep::Arm, .followUp = 129},  // Asks Šmídlová for pistol cartridges.
+  /* 124 */ {.line = "", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for pistol cartridges.
+  /* 125 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 137},  // Drabus has none; sends him to Kvapa, who owns the pistol.
+  /* 126 */ {.line = "", .timer = TimerStep::Arm, .followUp = 125},  // Shouts for Drabus and asks for cartridges.
+  /* 127 */ {.line = "", .timer = TimerStep::Arm, .followUp = 139},  // Asks Kliš for cartridges.
+  /* 128 */ {.line = ""},  // Cartridge question in the cellar: no keys, and asking the cellar would be crazy.
+  /* 129 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová has no cartridges; she does not shoot.
+  /* 130 */ {.line = "", .timer = TimerStep::Arm, .followUp = 140},  // Asks Kulíšek for cartridges.
+  /* 131 */ {.line = "", .timer = TimerStep::Arm, .followUp = 141},  // Interrupts Cvrk's lesson to ask for cartridges.
+  /* 132 */ {.line = ""},  // Cartridge question at A2: they might have some, but he won't go in.
+  /* 133 */ {.line = "", .timer = TimerStep::Arm, .followUp = 142},  // Asks Rambal for cartridges.
+  /* 134 */ {.line = ""},  // Cartridge question at the stand: not sold there.
+  /* 135 */ {.line = "", .timer = TimerStep::Arm, .followUp = 143},  // Interrupts Ploužek's training to ask for cartridges.
+  /* 136 */ {.line = "", .timer = TimerStep::Arm, .followUp = 144},  // Asks Chrastová for cartridges.
+  /* 137 */ {.line = "", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
+  /* 138 */ {.line = ""},  // Cartridge question at the cabinet: none there.
+  /* 139 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
+  /* 140 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
+  /* 141 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about shooting, has none, suggests Rambal.
+  /* 142 */ {.colour = kRambal, .line = "", .effects = {hide(El::SpeedButton3), show(El::SpeedButton5)}, .timer = TimerStep::Arm, .followUp = 50},  // Rambal will part with cartridges only for proper payment.
+  /* 143 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek welcomes the break but has no cartridges.
+  /* 144 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová laughs; she has no cartridges.
+  /* 145 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová refuses.
+  /* 146 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý bars the door.
+  /* 147 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa repeats his terms: cartridges for Drabus's thing, nothing more.
+  /* 148 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
+  /* 149 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
+  /* 150 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
+  /* 151 */ {.line = "", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
+  /* 152 */ {.line = ""},  // Money question in his own office: asks himself and answers no.
+  /* 153 */ {.line = "", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
+  /* 154 */ {.line = "", .timer = TimerStep::Arm, .followUp = 146},  // Asks Brumlavý for a few crowns.
+  /* 155 */ {.line = "", .timer = TimerStep::Arm, .followUp = 147},  // Asks Kvapa for a few crowns.
+  /* 156 */ {.line = "", .timer = TimerStep::Arm, .followUp = 148},  // Shouts to Drabus for a few crowns.
+  /* 157 */ {.line = "", .timer = TimerStep::Arm, .followUp = 149},  // Proposes a money bet to Kliš on the match.
+  /* 158 */ {.line = ""},  // Money question in the cellar: shouted refusal.
+  /* 159 */ {.line = "", .timer = TimerStep::Arm, .followUp = 150},  // Asks Žblunk for money.
+  /* 160 */ {.line = "", .timer = TimerStep::Arm, .followUp = 169},  // Hints to Kulíšek that he owes the player money.
+  /* 161 */ {.line = "", .timer = TimerStep::Arm, .followUp = 170},  // Asks Cvrk for a few crowns.
+  /* 162 */ {.line = "", .timer = TimerStep::Arm, .followUp = 171},  // Stammers a money request to Škvor in A2.
+  /* 163 */ {.line = "", .timer = TimerStep::Arm, .followUp = 173},  // Asks Rambal for a few crowns.
+  /* 164 */ {.line = "", .timer = TimerStep::Arm, .followUp = 174},  // Asks the seller for money from the till.
+  /* 165 */ {.line = "", .timer = TimerStep::Arm, .followUp = 176},  // Asks Ploužek for money.
+  /* 166 */ {.line = "", .timer = TimerStep::Arm, .followUp = 177},  // Asks Chrastová for money.
+  /* 167 */ {.line = ""},  // Money question at the janitor's: he helps with repairs, never money.
+  /* 168 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Asks the cabinet for money.
+  /* 169 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek does not remember owing anything.
+  /* 170 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk refuses, echoing the question.
+  /* 171 */ {.colour = kSkvor, .line = "", .timer = TimerStep::Arm, .followUp = 172},  // Škvor rebukes the stammering interruption of his physics lesson.
+  /* 172 */ {.line = "", .timer = TimerStep::Stop},  // The player blames A2 for his stammer.
+  /* 173 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal mocks: give money to buy his own cartridges with it?
+  /* 174 */ {.colour = kProdavac, .line = "", .timer = TimerStep::Arm, .followUp = 175},  // The seller offers a bread roll nobody wants, to sell on.
+  /* 175 */ {.line = "", .effects = {hide(El::SpeedButton5), show(El::Bulka)}, .timer = TimerStep::Stop},  // The player takes the roll, hoping to sell it.
+  /* 176 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek keeps his salary.
+  /* 177 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová puts the money question off until after the lesson.
+  /* 178 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová is disgusted by the roll.
+  /* 179 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý is not hungry.
+  /* 180 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa would not take the roll even for free.
+  /* 181 */ {.line = ""},  // Roll offered on a plan: mocks the player.
+  /* 182 */ {.line = ""},  // Roll in his own office: eating it earns no money.
+  /* 183 */ {.line = "", .timer = TimerStep::Arm, .followUp = 178},  // Offers Šmídlová the roll.
+  /* 184 */ {.line = "", .timer = TimerStep::Arm, .followUp = 179},  // Offers Brumlavý the roll.
+  /* 185 */ {.line = "", .timer = TimerStep::Arm, .followUp = 180},  // Offers to sell Kvapa the roll.
+  /* 186 */ {.line = ""},  // Roll at the manual workshops: Drabus is busy at the lathe; not worth it.
+  /* 187 */ {.line = "", .timer = TimerStep::Arm, .followUp = 199},  // Offers Kliš the roll.
+  /* 188 */ {.line = ""},  // Roll in the cellar: rude refusal to talk to the cellar.
+  /* 189 */ {.line = "", .timer = TimerStep::Arm, .followUp = 200},  // Offers to sell Žblunk the roll, saving him a trip to the stand.
+  /* 190 */ {.line = "", .timer = TimerStep::Arm, .followUp = 201},  // Offers to sell Kulíšek the roll.
+  /* 191 */ {.line = "", .timer = TimerStep::Arm, .followUp = 202},  // Offers to sell Cvrk the roll.
+  /* 192 */ {.line = ""},  // Roll at A2: Škvor eats nothing in class, and A2 is off limits.
+  /* 193 */ {.line = "", .timer = TimerStep::Arm, .followUp = 205},  // Offers to sell Rambal the roll.
+  /* 194 */ {.line = ""},  // Roll at the stand: he will not give it back.
+  /* 195 */ {.line = ""},  // Roll at the fitness room: no food in there.
+  /* 196 */ {.line = "", .timer = TimerStep::Arm, .followUp = 206},  // Offers Chrastová the roll.
+  /* 197 */ {.line = "", .timer = TimerStep::Arm, .followUp = 207},  // Offers the janitor the roll.
+  /* 198 */ {.line = ""},  // Roll at the cabinet: cabinets do not eat rolls.
+  /* 199 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš forbids eating in the gym.
+  /* 200 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk already has a snack.
+  /* 201 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
+  /* 202 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 203},  // Cvrk cites the no-food rule of the laboratories.
+  /* 203 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 204},  // Cvrk makes an exception and takes the roll.
+  /* 204 */ {.line = "", .effects = {hide(El::Bulka), set(Flag::BulkaSnedena), show(El::Penize)}, .timer = TimerStep::Stop},  // The player sells Cvrk the roll and gets money.
+  /* 205 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal refuses to swap cartridges for the roll.
+  /* 206 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová finds the roll disgusting.
+  /* 207 */ {.colour = kSilver, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // The janitor declines, suspecting it is not free.
+  /* 208 */ {.line = ""},  // Lighter used outside A2: it is saved for A2.
+  /* 209 */ {.line = "", .effects = {hide(El::Penize)}, .timer = TimerStep::Arm, .followUp = 210},  // Pays Rambal for the cartridges.
+  /* 210 */ {.colour = kRambal, .line = "", .effects = {show(El::Naboje)}, .timer = TimerStep::Stop},  // Rambal hands over the cartridges.
+  /* 211 */ {.line = "", .effects = {hide(El::Naboje)}, .timer = TimerStep::Arm, .followUp = 212},  // Brings Kvapa the cartridges.
+  /* 212 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 213},  // Kvapa leads the player to the cellar.
+  /* 213 */ {.colour = kKvapa, .line = "", .effects = {show(El::Panel8), moveTo(8), hide(El::Panel5)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 214},  // In the cellar Kvapa complains about the mess.
+  /* 214 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 215},  // Kvapa finds the thing for Drabus stolen.
+  /* 215 */ {.line = "", .timer = TimerStep::Arm, .followUp = 216},  // The player hopes the thief is still in school.
+  /* 216 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 217},  // Kvapa wishes him luck finding it for Drabus.
+  /* 217 */ {.line = "", .timer = TimerStep::Arm, .followUp = 218},  // The player does not even know what he is looking for.
+  /* 218 */ {.colour = kKvapa, .line = "", .effects = {show(El::SpeedButton9)}, .timer = TimerStep::Stop},  // Kvapa reveals the missing thing is a hunting rifle.
+  /* 219 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 220},  // Brumlavý once got a rifle from class A2 as a gift.
+  /* 220 */ {.line = "", .timer = TimerStep::Arm, .followUp = 221},  // The player asks for the rifle.
+  /* 221 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý already gave the rifle to the janitor.
+  /* 222 */ {.line = ""},  // Rifle question in his own office: he did not steal it.
+  /* 223 */ {.line = ""},  // Rifle question in the video classroom: ask elsewhere first.
+  /* 224 */ {.line = "", .timer = TimerStep::Arm, .followUp = 219},  // Asks Brumlavý about a hunting rifle.
+  /* 225 */ {.line = ""},  // Rifle question to Kvapa: it was stolen from him, obviously.
+  /* 226 */ {.line = ""},  // Rifle question to Drabus: absurd, he sent the player for it.
+  /* 227 */ {.line = "", .timer = TimerStep::Arm, .followUp = 239},  // Asks Kliš about a rifle.
+  /* 228 */ {.line = ""},  // Rifle question in the cellar: it was stolen from there.
+  /* 229 */ {.line = "", .timer = TimerStep::Arm, .followUp = 240},  // Asks Žblunk about a hunting rifle.
+  /* 230 */ {.line = "", .timer = TimerStep::Arm, .followUp = 241},  // Asks Kulíšek about a rifle.
+  /* 231 */ {.line = "", .timer = TimerStep::Arm, .followUp = 242},  // In the laboratories after the roll, Cvrk is missing; asks where he is.
+  /* 232 */ {.line = ""},  // Rifle question at A2: refuses; Škvor would know nothing anyway.
+  /* 233 */ {.line = "", .timer = TimerStep::Arm, .followUp = 243},  // Asks Rambal about a rifle.
+  /* 234 */ {.line = ""},  // Rifle question at the stand: he would have noticed it.
+  /* 235 */ {.line = "", .timer = TimerStep::Arm, .followUp = 244},  // Asks Ploužek about a rifle.
+  /* 236 */ {.line = ""},  // Rifle question to Chrastová: not worth bothering her.
+  /* 237 */ {.line = "", .timer = TimerStep::Arm, .followUp = 245},  // Asks the janitor about a hunting rifle.
+  /* 238 */ {.line = ""},  // Rifle question at the class-book cabinet: word for word the line of 198 (cabinets do not eat rolls).
+  /* 239 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš rebukes the odd question; no rifle passed by.
+  /* 240 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk thinks he is joking.
+  /* 241 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has seen rifles only in shops.
+  /* 242 */ {.colour = kSilver, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // The pupils say Cvrk ate a bun and felt unwell.
+  /* 243 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no rifle, but a pistol and fewer cartridges now.
+  /* 244 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek says no.
+  /* 245 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 246},  // The janitor has seen it: Brumlavý gave it to him.
+  /* 246 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 247},  // The janitor says Brzdělý of class ST1 stole it from him.
+  /* 247 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 248},  // The janitor cannot handle the boy; the rifle is in his locker.
+  /* 248 */ {.line = "", .timer = TimerStep::Arm, .followUp = 249},  // The player suggests cutting the lock off.
+  /* 249 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
+  /* 250 */ {.line = "", .effects = {hide(El::SpeedButton9), show(El::SpeedButton10)}, .timer = TimerStep::Stop},  // The player agrees and wonders where class ST1 is.
+  /* 251 */ {.line = "", .timer = TimerStep::Arm, .followUp = 253},  // Asks Žblunk where class ST1 is.
+  /* 252 */ {.line = ""},  // ST1 question in the wrong place: ask the helpful deputy head.
+  /* 253 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 254},  // Žblunk looks it up: ST1 is in the video classroom.
+  /* 254 */ {.line = "", .effects = {hide(El::SpeedButton10), show(El::SpeedButton11)}, .timer = TimerStep::Stop},  // The player thanks him.
+  /* 255 */ {.line = ""},  // Brzdělý question in the wrong place: ST1 is not here.
+  /* 256 */ {.line = "", .timer = TimerStep::Arm, .followUp = 257},  // Asks Šmídlová to speak with Brzdělý.
+  /* 257 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 258},  // Šmídlová calls Brzdělý over.
+  /* 258 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 259},  // Brzdělý answers his teacher.
+  /* 259 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 260},  // Šmídlová introduces the player by name.
+  /* 260 */ {.line = "", .timer = TimerStep::Arm, .followUp = 261},  // The player claims the head wants Brzdělý's locker number.
+  /* 261 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 262},  // Brzdělý wants afternoon access to the CAD classroom in return.
+  /* 262 */ {.line = "", .effects = {hide(El::SpeedButton11), show(El::SpeedButton12)}, .timer = TimerStep::Stop},  // The player agrees to arrange it.
+  /* 263 */ {.line = ""},  // CAD question in the wrong place: go to the CAD classroom.
+  /* 264 */ {.line = "", .timer = TimerStep::Arm, .followUp = 265},  // Asks Kulíšek for a favour.
+  /* 265 */ {.line = "", .timer = TimerStep::Arm, .followUp = 266},  // Asks whether Brzdělý may use the computers this afternoon.
+  /* 266 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 267},  // Kulíšek wants to be spared substitution duty today.
+  /* 267 */ {.line = "", .effects = {hide(El::SpeedButton12), show(El::SpeedButton14)}, .timer = TimerStep::Stop},  // The player agrees.
+  /* 268 */ {.line = ""},  // Substitution question in the wrong place: not arranged here.
+  /* 269 */ {.line = "", .timer = TimerStep::Arm, .followUp = 270},  // Asks Žblunk to cancel Kulíšek's substitution duty.
+  /* 270 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 271},  // Žblunk is willing to cancel it.
+  /* 271 */ {.line = "", .timer = TimerStep::Arm, .followUp = 272},  // The player praises his willingness.
+  /* 272 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 273},  // Žblunk asks for the educator's bust as a gift to the school.
+  /* 273 */ {.line = "", .effects = {hide(El::SpeedButton14), set(Flag::ChceBystu)}, .timer = TimerStep::Stop},  // The player will think it over.
+  /* 274 */ {.line = ""},  // Bust offered in the wrong place: no point leaving it here.
+  /* 275 */ {.line = "", .effects = {hide(El::Bysta)}, .timer = TimerStep::Arm, .followUp = 276},  // Hands the bust to Žblunk.
+  /* 276 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 277},  // Žblunk goes with him to tell Kulíšek.
+  /* 277 */ {.colour = kZblunk, .line = "", .effects = {show(El::Panel10), moveTo(10), hide(El::Panel9)}, .order = Order::EffectsAfterColour, .timer = TimerStep::Arm, .followUp = 278},  // In the CAD classroom Žblunk tells Kulíšek the substitution is cancelled.
+  /* 278 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 279},  // Kulíšek thanks him; Brzdělý may come.
+  /* 279 */ {.line = "", .timer = TimerStep::Arm, .followUp = 280},  // The player goes to tell Brzdělý.
+  /* 280 */ {.line = "", .effects = {show(El::Panel3), moveTo(3), hide(El::Panel10)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 281},  // In the video classroom he calls Brzdělý and reports the CAD deal.
+  /* 281 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 282},  // Brzdělý shrugs.
+  /* 282 */ {.line = "", .timer = TimerStep::Arm, .followUp = 283},  // The player demands the locker number.
+  /* 283 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 284},  // Brzdělý asks why.
+  /* 284 */ {.line = "", .timer = TimerStep::Arm, .followUp = 285},  // The player threatens to take him to the head.
+  /* 285 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 286},  // Brzdělý gives in.
+  /* 286 */ {.line = "", .effects = {show(El::SpeedButton6)}, .timer = TimerStep::Stop},  // The player gets the locker number.
+  /* 287 */ {.line = ""},  // Locker news in the wrong place: tell the janitor.
+  /* 288 */ {.line = "", .effects = {hide(El::SpeedButton6)}, .timer = TimerStep::Arm, .followUp = 289},  // Gives the janitor the locker number.
+  /* 289 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 290},  // The janitor will fetch the rifle.
+  /* 290 */ {.line = "", .timer = TimerStep::Arm, .followUp = 291},  // The player asks for the rifle.
+  /* 291 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 292},  // The janitor is reluctant but feels obliged.
+  /* 292 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 293},  // The janitor wants fitness-room access in return.
+  /* 293 */ {.line = "", .effects = {show(El::SpeedButton13)}, .timer = TimerStep::Stop},  // The player agrees to arrange it while he fetches the rifle.
+  /* 294 */ {.line = ""},  // Fitness question in the wrong place: nobody here decides it.
+  /* 295 */ {.line = ""},  // Fitness question in a gym: ask at the fitness room itself.
+  /* 296 */ {.line = "", .effects = {hide(El::SpeedButton13)}, .timer = TimerStep::Arm, .followUp = 297},  // Asks Ploužek whether the janitor may train there.
+  /* 297 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 298},  // Ploužek agrees at once.
+  /* 298 */ {.line = "", .timer = TimerStep::Arm, .followUp = 299},  // The player hurries to tell the janitor.
+  /* 299 */ {.line = "", .effects = {show(El::Panel17), moveTo(17), hide(El::Panel15)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 300},  // In the janitor's room he reports the fitness-room deal.
+  /* 300 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 301},  // The janitor hands over the rifle.
+  /* 301 */ {.line = "", .effects = {show(El::Puska)}, .timer = TimerStep::Stop},  // The player thanks him; the rifle is his.
+  /* 302 */ {.line = ""},  // Rifle used at A2: far too many of them to shoot.
+  /* 303 */ {.line = ""},  // Rifle offered to Kvapa: better give it straight to Drabus.
+  /* 304 */ {.line = ""},  // Rifle used elsewhere: no shooting here.
+  /* 305 */ {.line = "", .effects = {hide(El::Puska)}, .timer = TimerStep::Arm, .followUp = 306},  // Brings Drabus the rifle in exchange for the oil.
+  /* 306 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 307},  // Drabus hands over the oil.
+  /* 307 */ {.line = "", .effects = {show(El::Olej)}, .timer = TimerStep::Stop},  // The player thanks him; the oil is his.
+  /* 308 */ {.line = ""},  // Oil used outside A2: it is saved for A2.
+  /* 309 */ {.line = "", .effects = {hide(El::Olej), set(Flag::OlejVylit)}},  // Pours the oil in A2; only the fire is missing.
+  /* 310 */ {.colour = kNarrator, .line = "Chá, chá! A máš po všem!"},  // Final line when A2 goes up in flames.
+}};
+// clang-format on
+
+const Message kMessage41Polite = {
+    .line = "", .timer = TimerStep::Arm, .followUp = 61};
+
+}  // namespace kravalon

@@ -1,0 +1,37 @@
+// The seventeen places of the school and the two building plans.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/element.h"
+
+namespace kravalon {
+
+enum class Building : std::uint8_t { A, B };
+
+inline constexpr std::int32_t kPlanB = -1;
+inline constexpr std::int32_t kPlanA = -2;
+inline constexpr std::int32_t kNoGame = 0;
+inline constexpr std::int32_t kIntro = 1;
+
+struct Place {
+  std::int32_t code;
+  Building building;
+  El panel;
+  El picture;
+  El hotSpot;
+  std::uint32_t entryMessage;  // shown on coming in from the plan
+  // What a left press on the photograph shows; the office and the cabinet
+  // have rules of their own instead.
+  std::optional<std::uint32_t> leftPress;
+};
+
+// The place with that code, for codes 2 to 18; nothing otherwise.
+const Place* placeWithCode(std::int32_t code);
+
+constexpr El planOf(Building b) { return b == Building::A ? El::PlanA : El::PlanB; }
+constexpr std::int32_t planCode(Building b) { return b == Building::A ? kPlanA : kPlanB; }
+constexpr std::uint32_t planMessage(Building b) { return b == Building::A ? 25 : 4; }
+
+}  // namespace kravalon
