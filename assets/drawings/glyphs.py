@@ -350,6 +350,7 @@ def puska(ctx):
     ctx.save()
     ctx.translate(3.5, 40.5)
     ctx.rotate(math.atan2(-32, 102))
+    ctx.scale(1, 1.3)  # a touch heavier than true proportions, to read at 48 px
     steel = linear(0, -1.5, 0, 1.5, [(0, (40, 40, 46)), (0.35, (150, 152, 160)), (1, (28, 28, 32))])
     wood = linear(0, -3, 0, 6, [(0, (196, 122, 58)), (0.4, (150, 84, 34)), (1, (92, 48, 18))])
     # barrel and front sight
