@@ -73,33 +73,40 @@ def coin(ctx, cx, cy, rx, ry, silver=False):
 
 
 def penize(ctx):
-    # back half of the opened frame, tilted away
-    ctx.move_to(9, 19)
-    ctx.curve_to(10, 8, 38, 8, 39, 19)
-    ctx.set_source_rgb(*rgb(150, 120, 50))
-    ctx.set_line_width(1.6)
+    # the back half of the open purse, risen like an arch: leather outside,
+    # red lining towards us, the metal frame along its rim
+    ctx.move_to(8, 19)
+    ctx.curve_to(8, 5, 40, 5, 40, 19)
+    ctx.close_path()
+    fill_stroke(ctx, linear(0, 7, 0, 19, [(0, (150, 40, 36)), (1, (60, 12, 10))]))
+    ctx.move_to(8, 19)
+    ctx.curve_to(8, 5, 40, 5, 40, 19)
+    ctx.set_source(linear(0, 8, 0, 19, [(0, (246, 224, 140)), (1, (140, 104, 34))]))
+    ctx.set_line_width(1.5)
     ctx.stroke()
     # inside of the purse, dark
     ellipse(ctx, 24, 19, 15, 5)
     ctx.set_source_rgb(*rgb(26, 14, 8))
     ctx.fill()
     # coins standing up in the mouth
-    coin(ctx, 19, 16, 4.2, 4.6)
-    coin(ctx, 27, 15, 4.2, 4.8, silver=True)
-    coin(ctx, 32, 18, 3.8, 3.6)
+    coin(ctx, 18, 17, 4.0, 4.4)
+    coin(ctx, 26, 16, 4.0, 4.6, silver=True)
+    coin(ctx, 32.5, 18, 3.6, 3.4)
     # the leather pouch
     ctx.move_to(8, 19)
-    ctx.curve_to(3, 28, 4, 44, 16, 45)
-    ctx.line_to(32, 45)
-    ctx.curve_to(44, 44, 45, 28, 40, 19)
+    ctx.curve_to(5, 27, 2, 41, 13, 42)
+    ctx.line_to(35, 42)
+    ctx.curve_to(46, 41, 43, 27, 40, 19)
     ctx.curve_to(33, 24, 15, 24, 8, 19)
     ctx.close_path()
-    fill_stroke(ctx, radial(24, 34, 1, 19, 28, 22, [(0, (120, 72, 40)), (0.6, (72, 40, 20)),
-                                                   (1, (40, 20, 10))]), (24, 12, 6), 0.6)
+    fill_stroke(ctx, radial(24, 34, 1, 19, 28, 22, [(0, (104, 62, 36)), (0.6, (62, 34, 18)),
+                                                   (1, (34, 18, 9))]), (20, 10, 5), 0.6)
     # seam and crease of the leather
-    ctx.move_to(10, 30)
-    ctx.curve_to(18, 33, 30, 33, 38, 30)
-    ctx.set_source_rgb(*rgb(36, 18, 8))
+    ctx.move_to(7.5, 25)
+    ctx.curve_to(5, 33, 6, 39.5, 14, 40)
+    ctx.line_to(34, 40)
+    ctx.curve_to(42, 39.5, 43, 33, 40.5, 25)
+    ctx.set_source_rgb(*rgb(140, 96, 60))
     ctx.set_line_width(0.45)
     ctx.set_dash([0.9, 0.7])
     ctx.stroke()
@@ -110,7 +117,7 @@ def penize(ctx):
     ctx.set_source(linear(0, 18, 0, 24, [(0, (250, 226, 140)), (1, (140, 100, 30))]))
     ctx.set_line_width(1.5)
     ctx.stroke()
-    for cx, cy in ((22.2, 21.6), (10, 11.5)):
+    for cx, cy in ((24, 22.2), (24, 8.2)):
         ellipse(ctx, cx, cy, 1.6, 1.6)
         fill_stroke(ctx, radial(cx, cy, 0, cx - 0.5, cy - 0.5, 1.6,
                                 [(0, (255, 240, 170)), (1, (150, 110, 30))]), (90, 60, 10), 0.3)

@@ -123,16 +123,13 @@ def flight(img, x0, x1, y_low, y_high, rising_right, dark, thick=12):
         f = (k + 1) / steps if rising_right else (steps - k) / steps
         y = y_low + (y_high - y_low) * f
         top += [(fx0, y), (fx1, y)]
+    # The underside runs parallel to the pitch, thick pixels below the treads,
+    # and meets the floor where the flight starts.
+    foot = thick * span / max(1, y_low - y_high)
     if rising_right:
-        under = [(x1, y_high + thick), (x0 + thick * span / max(1, y_low - y_high), y_low),
-                 (x0, y_low)]
+        pts = [(x0, y_low)] + top + [(x1, y_high + thick), (x0 + foot, y_low)]
     else:
-        under = [(x1, y_low), (x1 - thick * span / max(1, y_low - y_high), y_low),
-                 (x0, y_high + thick)]
-    if rising_right:
-        pts = [(x0, y_low)] + top + under[:2]
-    else:
-        pts = [(x0, y_high + thick)] + top + [(x1, y_low)] + under[1:2]
+        pts = [(x0, y_high + thick)] + top + [(x1, y_low), (x1 - foot, y_low)]
     pts = [(round(x), round(y)) for x, y in pts]
     fill = STAIR_DARK if dark else STAIR_LIGHT
     hatch = BLACK if dark else HATCH_LIGHT
