@@ -419,12 +419,21 @@ def bysta(ctx):
     ctx.rectangle(3, 39.5, 18, 2.4)
     fill_stroke(ctx, gold, edge, 0.5)
     # shoulders and chest
-    ctx.move_to(2.5, 39.5)
-    ctx.curve_to(2, 33, 3, 29.5, 8, 28)
-    ctx.line_to(16, 28)
-    ctx.curve_to(21, 29.5, 22, 33, 21.5, 39.5)
+    ctx.move_to(3, 39.5)
+    ctx.curve_to(0.6, 37, 0.4, 30, 3.5, 28.5)
+    ctx.curve_to(5.5, 27.2, 7.5, 26.8, 9, 26.5)
+    ctx.line_to(15, 26.5)
+    ctx.curve_to(16.5, 26.8, 18.5, 27.2, 20.5, 28.5)
+    ctx.curve_to(23.6, 30, 23.4, 37, 21, 39.5)
     ctx.close_path()
     fill_stroke(ctx, gold, edge, 0.5)
+    # folds of a coat over the chest
+    ctx.set_source_rgb(*rgb(150, 104, 20))
+    ctx.set_line_width(0.4)
+    for x0, x1 in ((5, 8), (19, 16)):
+        ctx.move_to(x0, 30)
+        ctx.curve_to(x0, 33, x1, 35, x1, 39)
+        ctx.stroke()
     # neck
     ctx.rectangle(9.5, 22, 5, 7)
     fill_stroke(ctx, gold)
