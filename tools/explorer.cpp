@@ -1,0 +1,263 @@
+#include "tools/explorer.h"
+
+#include <bitset>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/hit_test.h"
+#include "app/layout.h"
+#include "engine/okno.h"
+
+namespace kravalon {
+namespace {
+
+// The new game's question is always answered yes here: answering no is a
+// step that changes nothing.
+class AlwaysYes : public YesNo {
+ public:
+  bool ask(std::string_view, std::string_view) override { return true; }
+};
+
+// Question and item buttons: once used in a game they must never come back.
+std::vector<El> storyButtons() {
+  std::vector<El> out;
+  for (const auto& d : kLayout)
+    if (d.parent == El::Nabidka || d.parent == El::Veci) out.push_back(d.id);
+  return out;
+}
+
+// What decides a state's future: the game state and the visibility of the
+// scene, the questions and the items. The tick count is always 0 between
+// the player's actions here, since waiting is one action that lets the timer
+// run to the next line.
+std::vector<El> stateElements() {
+  std::vector<El> out;
+  for (const auto& d : kLayout)
+    if (d.parent == El::Plocha || d.parent == El::Nabidka || d.parent == El::Veci ||
+        d.id == El::KastlikB)
+      out.push_back(d.id);
+  return out;
+}
+
+struct Node {
+  TOkno game;
+  std::bitset<32> used;
+};
+
+struct Action {
+  std::string command;  // as the driver replays it
+  bool newGame = false;
+};
+
+class Explorer {
+ public:
+  ExplorerReport run();
+
+ private:
+  std::string key(const Node& n) const;
+  void actions(const Node& n, std::vector<std::pair<Action, Node>>& out);
+  void check(const Node& n, std::size_t id);
+  std::size_t intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh);
+
+  AlwaysYes yes_;
+  const std::vector<El> story_ = storyButtons();
+  const std::vector<El> tracked_ = stateElements();
+  std::unordered_map<std::string, std::size_t> ids_;
+  std::vector<Node> nodes_;
+  std::vector<std::pair<std::size_t, std::string>> parent_;
+  std::vector<std::vector<std::size_t>> reverse_;  // excluding new games
+  ExplorerReport report_;
+};
+
+std::string Explorer::key(const Node& n) const {
+  const TOkno& g = n.game;
+  std::string k;
+  k.reserve(16 + tracked_.size() / 8);
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) k.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  put32(static_cast<std::uint32_t>(g.Misto));
+  put32(g.DalsiText);
+  put32(static_cast<std::uint32_t>(g.Tiky));
+  std::uint32_t bits = 0;
+  int b = 0;
+  auto bit = [&](bool v) {
+    bits |= static_cast<std::uint32_t>(v) << b;
+    if (++b == 32) {
+      put32(bits);
+      bits = 0;
+      b = 0;
+    }
+  };
+  bit(g.okno.timerEnabled());
+  for (bool f : {g.ChceBystu, g.SmiTridnici, g.BystaVzata, g.CvrkUrazen, g.OlejVylit,
+                 g.BulkaSnedena})
+    bit(f);
+  for (El e : tracked_) bit(g.okno.visible(e));
+  for (std::size_t i = 0; i < story_.size(); ++i) bit(n.used[i]);
+  put32(bits);
+  return k;
+}
+
+// The element a click at the centre of e would reach, so that only what a
+// player can actually click is tried.
+bool reachable(const TOkno& g, El e) {
+  Rect r = windowRect(e);
+  return elementAt(g.okno, r.x + r.w / 2, r.y + r.h / 2) == e;
+}
+
+void Explorer::actions(const Node& n, std::vector<std::pair<Action, Node>>& out) {
+  out.clear();
+  const TOkno& g = n.game;
+  auto apply = [&](Action a, auto&& step) {
+    Node next = n;
+    step(next.game);
+    // Track which story buttons were used up in this game.
+    if (a.newGame) next.used.reset();
+    for (std::size_t i = 0; i < story_.size(); ++i) {
+      bool was = g.okno.visible(story_[i]), is = next.game.okno.visible(story_[i]);
+      if (was && !is && !a.newGame) next.used.set(i);
+      if (!was && is && n.used[i] && !a.newGame)
+        report_.violations.push_back(std::string(nameOf(story_[i])) +
+                                     " came back after it was used, on: " + a.command);
+    }
+    out.emplace_back(std::move(a), std::move(next));
+  };
+
+  for (const auto& d : kLayout) {
+    if (d.click == Handler::None || d.kind != Kind::FlatButton) continue;
+    if (d.id == El::NewGame || d.id == El::HowTo) continue;
+    if (!reachable(g, d.id)) continue;
+    Handler h = d.click;
+    apply({"click " + std::string(d.name)}, [h](TOkno& t) { t.fire(h); });
+  }
+  if (g.Misto >= 2 && g.Misto <= 18) {
+    Rect scene = windowRect(El::Panel2);
+    auto at = elementAt(g.okno, scene.x + scene.w / 2, scene.y + scene.h / 2);
+    if (at && def(*at).press != Handler::None) {
+      Handler h = def(*at).press;
+      const std::string pic(def(*at).name);
+      apply({"press " + pic + " left"}, [h](TOkno& t) { t.fire(h, {.ssLeft = true}); });
+      apply({"press " + pic + " right"}, [h](TOkno& t) { t.fire(h, {.ssRight = true}); });
+      apply({"press " + pic + " left+right"},
+            [h](TOkno& t) { t.fire(h, {.ssLeft = true, .ssRight = true}); });
+    }
+  }
+  if (g.okno.timerEnabled()) {
+    apply({"tick 50"}, [](TOkno& t) {
+      for (int i = 0; i < kTicksPerLine && t.okno.timerEnabled(); ++i) t.DesetinyTimer();
+    });
+    apply({"click Texty"}, [](TOkno& t) { t.TextyClick(); });
+  }
+  apply({"answer yes\nclick NewGame", true}, [](TOkno& t) { t.NewGameClick(); });
+}
+
+void Explorer::check(const Node& n, std::size_t id) {
+  const TOkno& g = n.game;
+  auto fail = [&](const std::string& what) {
+    if (report_.violations.size() < 50)
+      report_.violations.push_back("state " + std::to_string(id) + ": " + what);
+  };
+  int shown = 0;
+  std::int32_t code = 0;
+  for (const auto& d : kLayout) {
+    if (d.parent != El::Plocha || d.id == El::Ending || !g.okno.visible(d.id)) continue;
+    ++shown;
+    if (d.id == El::PlanA) code = -2;
+    else if (d.id == El::PlanB) code = -1;
+    else code = std::stoi(std::string(d.name).substr(5));  // "PanelN"
+  }
+  if (shown != 1) fail(std::to_string(shown) + " scene panels shown");
+  else if (code != g.Misto) fail("Misto " + std::to_string(g.Misto) + " but panel of " +
+                                 std::to_string(code) + " shown");
+  if (g.okno.visible(El::Ending) && g.Misto != 12) fail("the ending outside A2");
+  if (g.Tiky != 0) fail("ticks left counted between actions");
+  if (g.okno.timerEnabled()) {
+    // The pending exchange must reach a stopping line.
+    std::uint32_t at = g.DalsiText;
+    int steps = 0;
+    while (at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm && steps++ < 32)
+      at = kCatalogue[at].followUp;
+    if (at >= kMessageCount || kCatalogue[at].timer != TimerStep::Stop)
+      fail("a running exchange that never stops, pending " + std::to_string(g.DalsiText));
+  }
+}
+
+std::size_t Explorer::intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh) {
+  auto [it, inserted] = ids_.try_emplace(key(n), nodes_.size());
+  fresh = inserted;
+  if (inserted) {
+    nodes_.push_back(std::move(n));
+    parent_.emplace_back(parent, how);
+    reverse_.emplace_back();
+  }
+  return it->second;
+}
+
+ExplorerReport Explorer::run() {
+  Node start{TOkno(yes_), {}};
+  start.game.FormCreate();
+  start.game.okno.hide(El::VAROVANI);
+  start.game.NewGameClick();
+
+  bool fresh = false;
+  intern(std::move(start), SIZE_MAX, "", fresh);
+  std::deque<std::size_t> queue{0};
+  std::vector<std::pair<Action, Node>> next;
+  std::size_t firstEnding = SIZE_MAX;
+
+  while (!queue.empty()) {
+    std::size_t id = queue.front();
+    queue.pop_front();
+    check(nodes_[id], id);
+    if (nodes_[id].game.okno.visible(El::Ending)) {
+      ++report_.endings;
+      if (firstEnding == SIZE_MAX) firstEnding = id;
+    }
+    actions(nodes_[id], next);
+    for (auto& [action, node] : next) {
+      ++report_.transitions;
+      std::size_t to = intern(std::move(node), id, action.command, fresh);
+      if (!action.newGame) reverse_[to].push_back(id);
+      if (fresh) queue.push_back(to);
+    }
+  }
+  report_.states = nodes_.size();
+
+  // Which states can still reach an ending without a new game.
+  std::vector<bool> canFinish(nodes_.size(), false);
+  std::deque<std::size_t> back;
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].game.okno.visible(El::Ending)) {
+      canFinish[i] = true;
+      back.push_back(i);
+    }
+  while (!back.empty()) {
+    std::size_t at = back.front();
+    back.pop_front();
+    for (std::size_t from : reverse_[at])
+      if (!canFinish[from]) {
+        canFinish[from] = true;
+        back.push_back(from);
+      }
+  }
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (!canFinish[i]) ++report_.deadEnds;
+
+  if (firstEnding != SIZE_MAX) {
+    std::vector<std::string> path;
+    for (std::size_t at = firstEnding; parent_[at].first != SIZE_MAX; at = parent_[at].first)
+      path.push_back(parent_[at].second);
+    report_.shortestPlay = {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
+                            "check CheckBox4 1", "click Button1",     "click NewGame"};
+    report_.shortestPlay.insert(report_.shortestPlay.end(), path.rbegin(), path.rend());
+  }
+  return report_;
+}
+
+}  // namespace
+
+ExplorerReport explore() { return Explorer().run(); }
+
+}  // namespace kravalon

@@ -1,0 +1,25 @@
+// Walks every state a player can reach from the first new game, to prove that
+// no game can get stuck and that the game's rules hold everywhere.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kravalon {
+
+struct ExplorerReport {
+  std::size_t states = 0;
+  std::size_t transitions = 0;
+  std::size_t endings = 0;    // states showing the ending screen
+  std::size_t deadEnds = 0;   // states from which no ending can be reached
+                              // without starting a new game
+  std::vector<std::string> violations;  // broken rules, one line each
+  // The shortest way from a fresh start to the ending, as driver commands
+  // that replay it (starting with accepting the notice).
+  std::vector<std::string> shortestPlay;
+};
+
+ExplorerReport explore();
+
+}  // namespace kravalon
