@@ -84,7 +84,7 @@ TEST_F(HitTest, HiddenElementsAndContainersTakeNothing) {
   EXPECT_EQ(message(), 32u);
   // The about page covers the top bar; only its own button closes it.
   run({"click HowTo", "click NewGame", "click HowTo"});
-  EXPECT_EQ(game.Misto, 0);
+  EXPECT_EQ(game.Misto, 2) << "no new game started through the page";
   run({"click OKi"});
   EXPECT_FALSE(visible(El::OHre));
 }
