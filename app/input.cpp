@@ -1,46 +1,49 @@
 #include "app/input.h"
 
-#include "app/hit_test.h"
+#include "app/layout.h"
 
 namespace kravalon {
+namespace {
 
-void Input::mouseMove(int x, int y) { hovered_ = elementAt(game_.okno, x, y); }
-
-void Input::mouseDown(int x, int y, MouseButton b) {
+void setHeld(Shift& s, MouseButton b, bool down) {
   switch (b) {
-    case MouseButton::Left: held_.ssLeft = true; break;
-    case MouseButton::Right: held_.ssRight = true; break;
-    case MouseButton::Middle: held_.ssMiddle = true; break;
+    case MouseButton::Left: s.ssLeft = down; break;
+    case MouseButton::Right: s.ssRight = down; break;
+    case MouseButton::Middle: s.ssMiddle = down; break;
   }
-  hovered_ = elementAt(game_.okno, x, y);
-  if (!hovered_) return;
-  const ElementDef& d = def(*hovered_);
-  if (b == MouseButton::Left && d.click != Handler::None) captured_ = hovered_;
+}
+
+}  // namespace
+
+void Input::down(std::optional<El> under, MouseButton b, Shift heldBefore) {
+  held_.ssLeft |= heldBefore.ssLeft;
+  held_.ssRight |= heldBefore.ssRight;
+  held_.ssMiddle |= heldBefore.ssMiddle;
+  setHeld(held_, b, true);
+  if (!under) return;
+  const ElementDef& d = def(*under);
+  if (b == MouseButton::Left && d.click != Handler::None) captured_ = under;
   if (d.press != Handler::None) game_.fire(d.press, held_);
 }
 
-void Input::mouseDownHolding(int x, int y, MouseButton b, Shift alreadyHeld) {
-  held_.ssLeft |= alreadyHeld.ssLeft;
-  held_.ssRight |= alreadyHeld.ssRight;
-  held_.ssMiddle |= alreadyHeld.ssMiddle;
-  mouseDown(x, y, b);
-}
-
-void Input::mouseUp(int x, int y, MouseButton b) {
-  switch (b) {
-    case MouseButton::Left: held_.ssLeft = false; break;
-    case MouseButton::Right: held_.ssRight = false; break;
-    case MouseButton::Middle: held_.ssMiddle = false; break;
-  }
-  hovered_ = elementAt(game_.okno, x, y);
+void Input::up(std::optional<El> under, MouseButton b) {
+  setHeld(held_, b, false);
   if (b != MouseButton::Left || !captured_) return;
   El target = *captured_;
   captured_.reset();
-  // The handler may have hidden the element meanwhile (a press elsewhere
-  // cannot, but a timer tick can), so the release must still land on it.
-  if (hovered_ != target) return;
-  if (def(target).kind == Kind::CheckBox) game_.okno.setChecked(target, !game_.okno.checked(target));
-  game_.fire(def(target).click);
+  // A timer tick may have hidden the element while the button was held; then
+  // nothing is under the mouse that could take the release.
+  if (under == target) click(target);
+}
+
+void Input::cancel() {
+  captured_.reset();
+  held_ = {};
+}
+
+void Input::click(El e) {
+  if (def(e).kind == Kind::CheckBox) game_.okno.setChecked(e, !game_.okno.checked(e));
+  game_.fire(def(e).click);
 }
 
 }  // namespace kravalon

@@ -1,7 +1,9 @@
 #include "tools/driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -71,6 +73,48 @@ std::optional<El> windowElement(std::string_view name) {
   return e;
 }
 
+std::optional<MouseButton> buttonNamed(std::string_view s) {
+  if (s == "left") return MouseButton::Left;
+  if (s == "right") return MouseButton::Right;
+  if (s == "middle") return MouseButton::Middle;
+  return std::nullopt;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::optional<Key> keyNamed(std::string_view s) {
+  if (sameWord(s, "Tab")) return Key::Tab;
+  if (sameWord(s, "space")) return Key::Space;
+  if (sameWord(s, "Return") || sameWord(s, "Enter")) return Key::Return;
+  if (sameWord(s, "Escape") || sameWord(s, "Esc")) return Key::Escape;
+  return std::nullopt;
+}
+
+std::string elementOrNull(std::optional<El> e) {
+  if (!e) return "null";
+  std::string out;
+  appendJsonString(out, nameOf(*e));
+  return out;
+}
+
+const char* cursorName(Cursor c) {
+  switch (c) {
+    case Cursor::Arrow: return "arrow";
+    case Cursor::Hand: return "hand";
+    case Cursor::Cross: return "cross";
+    case Cursor::IBeam: return "ibeam";
+  }
+  return "arrow";
+}
+
+// Longer waits are refused rather than ticked through: a game set up with a
+// count past 50 would otherwise tick on for ever.
+constexpr std::int64_t kLongestWaitMs = 24LL * 60 * 60 * 1000;
+
 struct Buttons {
   MouseButton pressed;
   Shift alreadyHeld;
@@ -96,15 +140,106 @@ Shift shiftOf(const Buttons& b) {
 
 }  // namespace
 
-bool Driver::ScriptedAnswers::ask(std::string_view text, std::string_view) {
+bool Driver::ScriptedAnswers::ask(std::string_view text, std::string_view caption) {
   lastQuestion = std::string(text);
   if (queued.empty()) return false;
-  bool yes = queued.front();
+  Answer a = queued.front();
   queued.pop_front();
-  return yes;
+  if (a == Answer::Box) return box->ask(text, caption);
+  return a == Answer::Yes;
 }
 
-Driver::Driver() { game_.FormCreate(); }
+Driver::Driver(std::istream& in, std::ostream& out)
+    : in_(in), out_(out), ui_(game_, [](const MessageBoxState&) { return BoxGeometry{}; }) {
+  answers_.box = &ui_;
+  ui_.setPump([this] { return pump(); });
+  game_.FormCreate();
+  ui_.activate();  // the window opens active
+}
+
+// One turn of the loop while the modal box is up: the next command line.
+bool Driver::pump() {
+  std::string line;
+  if (!std::getline(in_, line)) return false;
+  if (auto answer = handle(line)) out_ << *answer << '\n' << std::flush;
+  return !quitting_;
+}
+
+std::string Driver::uiState() const {
+  const UiState& s = ui_.state();
+  std::string out = "{\"hovered\":" + elementOrNull(s.hovered);
+  out += ",\"pressed\":" + elementOrNull(s.pressed);
+  out += ",\"focused\":" + elementOrNull(s.focused);
+  out += ",\"tooltip\":";
+  if (s.tooltip) {
+    out += "{\"text\":";
+    appendJsonString(out, s.tooltip->text);
+    out += ",\"x\":" + std::to_string(s.tooltip->anchorX) +
+           ",\"y\":" + std::to_string(s.tooltip->anchorY) + "}";
+  } else {
+    out += "null";
+  }
+  auto boxButton = [](std::optional<BoxButton> b) -> std::string {
+    if (!b) return "null";
+    return *b == BoxButton::Ano ? "\"Ano\"" : "\"Ne\"";
+  };
+  out += ",\"box\":";
+  if (s.box.up) {
+    out += "{\"text\":";
+    appendJsonString(out, s.box.text);
+    out += ",\"caption\":";
+    appendJsonString(out, s.box.caption);
+    out += ",\"focus\":" + boxButton(s.box.focus) + ",\"pressed\":" + boxButton(s.box.pressed) + "}";
+  } else {
+    out += "null";
+  }
+  out += ",\"cursor\":\"";
+  out += cursorName(ui_.cursor());
+  out += "\",\"time\":" + std::to_string(ui_.now()) + "}";
+  return out;
+}
+
+// The commands that are input to the window, as a player gives it.
+std::optional<std::string> Driver::handleInput(const std::vector<std::string_view>& w) {
+  std::string_view cmd = w[0];
+  auto args = w.size() - 1;
+  if ((cmd == "move" && args == 2) || ((cmd == "down" || cmd == "up") && args == 3)) {
+    auto x = number<int>(w[1]), y = number<int>(w[2]);
+    if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
+    if (cmd == "move") {
+      ui_.mouseMove(*x, *y);
+      return kOk;
+    }
+    auto b = buttonNamed(w[3]);
+    if (!b) return failure("button left, right or middle: " + std::string(w[3]));
+    if (cmd == "down")
+      ui_.mouseDown(*x, *y, *b);
+    else
+      ui_.mouseUp(*x, *y, *b);
+    return kOk;
+  }
+  if (cmd == "key" && args == 1) {
+    auto k = keyNamed(w[1]);
+    if (!k) return failure("key Tab, space, Return or Escape: " + std::string(w[1]));
+    ui_.key(*k);
+    return kOk;
+  }
+  if (cmd == "wait" && args == 1) {
+    auto ms = number<std::int64_t>(w[1]);
+    if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms: " + std::string(w[1]));
+    // Step from deadline to deadline, so every tick that falls due in the
+    // wait is delivered, as the window's timer would deliver it.
+    std::int64_t until = ui_.now() + *ms;
+    for (;;) {
+      auto next = ui_.nextDeadline();
+      if (!next || *next > until) break;
+      ui_.advanceTo(*next);
+    }
+    ui_.advanceTo(until);
+    return kOk;
+  }
+  return std::nullopt;
+}
 
 std::string Driver::state() const {
   const TOkno& g = game_;
@@ -167,6 +302,8 @@ std::optional<std::string> Driver::handle(std::string_view line) {
   auto args = w.size() - 1;
 
   if (cmd == "state" && args == 0) return state();
+  if (cmd == "ui" && args == 0) return uiState();
+  if (auto answer = handleInput(w)) return answer;
 
   if (cmd == "quit" && args == 0) {
     quitting_ = true;
@@ -184,10 +321,10 @@ std::optional<std::string> Driver::handle(std::string_view line) {
     }
     Rect r = windowRect(*e);
     int x = r.x + r.w / 2, y = r.y + r.h / 2;
-    input_.mouseMove(x, y);
-    input_.mouseDownHolding(x, y, b.pressed, b.alreadyHeld);
-    input_.mouseUp(x, y, b.pressed);
-    if (b.alreadyHeld.ssLeft) input_.mouseUp(x, y, MouseButton::Left);
+    ui_.mouseMove(x, y);
+    ui_.mouseDown(x, y, b.pressed, b.alreadyHeld);
+    ui_.mouseUp(x, y, b.pressed);
+    if (b.alreadyHeld.ssLeft) ui_.mouseUp(x, y, MouseButton::Left);
     return kOk;
   }
 
@@ -225,8 +362,12 @@ std::optional<std::string> Driver::handle(std::string_view line) {
   }
 
   if (cmd == "answer" && args == 1) {
+    if (w[1] == "box") {
+      answers_.queued.push_back(Answer::Box);
+      return kOk;
+    }
     if (w[1] != "yes" && w[1] != "no") return failure("answer yes or no");
-    answers_.queued.push_back(w[1] == "yes");
+    answers_.queued.push_back(w[1] == "yes" ? Answer::Yes : Answer::No);
     return kOk;
   }
 
