@@ -9,54 +9,54 @@ namespace kravalon {
 const std::array<Message, kMessageCount> kCatalogue = {{
   /*   0 */ {.colour = kNarrator, .line = "Vítej ve hře the Kravalon at Secondary Technical School..."},  // Welcome line at start-up, naming the game.
   /*   1 */ {.colour = kNarrator, .line = "Přečti si příběh a potvrď ho tlačítkem JDU DO TOHO!"},  // Asks the player to read the story and confirm with the intro button.
-  /*   2 */ {.line = ""},  // Arrival at the player's own office: what now? Plus an in-joke.
-  /*   3 */ {.line = ""},  // Looking about the office: a few trifles, above all the bust of a famous educator.
+  /*   2 */ {.line = "Můj kabinet. A co teď? Kafe, svačinu, nebo rovnou trochu žhářství?"},  // Arrival at the player's own office: what now? Plus an in-joke.
+  /*   3 */ {.line = "Pár cetek a blbostí, hlavně busta Komenského. Učitel národů civí."},  // Looking about the office: a few trifles, above all the bust of a famous educator.
   /*   4 */ {.line = "Zde jsou místa budovy B, kam mohu jít..."},  // Plan of building B is shown: the places one can go.
-  /*   5 */ {.line = ""},  // Looking about the office once the bust is gone: he misses it.
-  /*   6 */ {.line = ""},  // Arrival at the CAD classroom, where Kulíšek is teaching.
-  /*   7 */ {.line = ""},  // Arrival at the electro laboratories; Cvrk can already be heard.
-  /*   8 */ {.line = ""},  // Arrival at A2: disgust, wants out; pity poor Škvor who teaches them.
-  /*   9 */ {.line = ""},  // Arrival at classroom 16, full of computers; Rambal teaches here.
-  /*  10 */ {.line = ""},  // Arrival at the refreshment stand; no money to buy anything.
-  /*  11 */ {.line = ""},  // Arrival at the fitness room; wonders who trains in there.
-  /*  12 */ {.line = ""},  // Arrival at the big gym, mocking its name; Chrastová teaches there, so to speak.
-  /*  13 */ {.line = ""},  // Arrival at the janitor's room: he repairs whatever is written in his book.
-  /*  14 */ {.line = ""},  // Arrival at the class-book cabinet; not every class has its book there.
-  /*  15 */ {.line = ""},  // Arrival at the deputy head's office; Žblunk is said to be helpful.
-  /*  16 */ {.line = ""},  // Arrival at the video classroom, with projector and screen.
-  /*  17 */ {.line = ""},  // Arrival at Brumlavý's office; he has a free period and is in.
-  /*  18 */ {.line = ""},  // Arrival at the electro workshops; Kvapa always opens the door.
-  /*  19 */ {.line = ""},  // Arrival at the manual workshops; Drabus is teaching at the lathe.
-  /*  20 */ {.line = ""},  // Arrival at the small gym, barely smaller than the big one; Kliš teaches.
-  /*  21 */ {.line = ""},  // Arrival at the cellar: no keys and a mess, so he stays out.
+  /*   5 */ {.line = "Bez busty Komenského je tu nějak smutno. Ten sádrový dědek mi chybí."},  // Looking about the office once the bust is gone: he misses it.
+  /*   6 */ {.line = "Učebna CAD. Kulíšek tu učí kreslit čáry myší místo tužkou."},  // Arrival at the CAD classroom, where Kulíšek is teaching.
+  /*   7 */ {.line = "Elektrolaboratoře. Cvrka je slyšet už z chodby, zase na někoho řve."},  // Arrival at the electro laboratories; Cvrk can already be heard.
+  /*   8 */ {.line = "Fuj, A2! Tady je to horší než v zoo. Chudák Škvor, že je musí učit."},  // Arrival at A2: disgust, wants out; pity poor Škvor who teaches them.
+  /*   9 */ {.line = "Učebna 16, samý počítač. Kraluje tu Rambal, pán všech myší."},  // Arrival at classroom 16, full of computers; Rambal teaches here.
+  /*  10 */ {.line = "Bufet. Voní to tu božsky, jenže já nemám v kapse ani korunu."},  // Arrival at the refreshment stand; no money to buy anything.
+  /*  11 */ {.line = "Posilovna. Kdo tady asi tak posiluje? Studenti to určitě nejsou."},  // Arrival at the fitness room; wonders who trains in there.
+  /*  12 */ {.line = "Tomuhle říkají velká tělocvična? Chrastová tu takříkajíc učí."},  // Arrival at the big gym, mocking its name; Chrastová teaches there, so to speak.
+  /*  13 */ {.line = "Kutloch školníka. Opraví všechno, co se mu zapíše do sešitu. Prý."},  // Arrival at the janitor's room: he repairs whatever is written in his book.
+  /*  14 */ {.line = "Skříňka s třídnicemi. Jenže ne každá třída tu svou třídnici má."},  // Arrival at the class-book cabinet; not every class has its book there.
+  /*  15 */ {.line = "Kancelář zástupce. Žblunk je prý nesmírně ochotný. To chci vidět."},  // Arrival at the deputy head's office; Žblunk is said to be helpful.
+  /*  16 */ {.line = "Videoučebna. Projektor, plátno a tma. Ideální místo na šlofíka."},  // Arrival at the video classroom, with projector and screen.
+  /*  17 */ {.line = "Brumlavého myslivna. Má volnou hodinu, takže je pro změnu doma."},  // Arrival at Brumlavý's office; he has a free period and is in.
+  /*  18 */ {.line = "Elektrotechnické dílny. Kvapa otevře vždycky, i když nikdo neklepe."},  // Arrival at the electro workshops; Kvapa always opens the door.
+  /*  19 */ {.line = "Ruční dílny. Drabus zrovna u soustruhu učí, jak přijít o prsty."},  // Arrival at the manual workshops; Drabus is teaching at the lathe.
+  /*  20 */ {.line = "Malá tělocvična, o chlup menší než ta velká. Učí tu Kliš."},  // Arrival at the small gym, barely smaller than the big one; Kliš teaches.
+  /*  21 */ {.line = "Sklep. Klíče nemám a je tam bordel jak v A2. Zůstanu radši venku."},  // Arrival at the cellar: no keys and a mess, so he stays out.
   /*  22 */ {.line = "Bezdůvodně tam NEPOLEZU! (!vpravo zvol, na co se zeptat!)"},  // Pressing a scene picture: no entering without a reason; pick a question on the right.
-  /*  23 */ {.line = ""},  // Pressing the cabinet picture: he will not steal another class's book.
-  /*  24 */ {.line = ""},  // Pressing the cabinet picture when allowed: TL2's class book is still there.
+  /*  23 */ {.line = "Cizí třídnici krást nebudu. Ještě by mi do ní někdo napsal poznámku."},  // Pressing the cabinet picture: he will not steal another class's book.
+  /*  24 */ {.line = "Třídnice TL2 tu pořád leží! Šup s ní pod paži, než si to rozmyslím."},  // Pressing the cabinet picture when allowed: TL2's class book is still there.
   /*  25 */ {.line = "Zde jsou místa budovy A, kam mohu jít..."},  // Plan of building A is shown: the places one can go.
-  /*  26 */ {.line = ""},  // Pressing the cellar picture: angry refusal to go in, with an insult.
-  /*  27 */ {.line = ""},  // Pressing the A2 picture: going in would be suicide, and without reason too.
-  /*  28 */ {.line = ""},  // Pressing the refreshment-stand picture: no money, so no visit.
-  /*  29 */ {.line = ""},  // Pressing the fitness-room picture: Ploužek trains instead of working; left in peace.
-  /*  30 */ {.line = ""},  // Pressing the classroom-16 picture: tempted to infect the network, but another task first.
-  /*  31 */ {.line = ""},  // A question asked on a plan: mocks the player for talking to a map.
-  /*  32 */ {.line = ""},  // A question in his own office: he won't talk to himself now.
-  /*  33 */ {.line = ""},  // Lighter question in the video classroom: not worth interrupting the video.
-  /*  34 */ {.line = "", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for a lighter.
-  /*  35 */ {.line = "", .timer = TimerStep::Arm, .followUp = 51},  // Asks Kvapa for a lighter.
-  /*  36 */ {.line = "", .timer = TimerStep::Arm, .followUp = 52},  // Shouts over the workshop noise and asks Drabus for a lighter.
-  /*  37 */ {.line = "", .timer = TimerStep::Arm, .followUp = 55},  // Interrupts Kliš's volleyball lesson to ask for a lighter.
-  /*  38 */ {.line = ""},  // Lighter question in the cellar: nobody there, of course.
-  /*  39 */ {.line = ""},  // A question for the deputy head: not worth it; his help is saved for later.
-  /*  40 */ {.line = "", .timer = TimerStep::Arm, .followUp = 59},  // Asks Kulíšek, by a familiar nickname, for a lighter.
-  /*  41 */ {.line = "", .timer = TimerStep::Arm, .followUp = 60},  // Asks Cvrk for a lighter: by a rude nickname, or politely once rebuked.
-  /*  42 */ {.line = ""},  // Lighter question at A2: no wish to go in; Škvor has none anyway.
-  /*  43 */ {.line = "", .timer = TimerStep::Arm, .followUp = 63},  // Asks Rambal for a lighter.
-  /*  44 */ {.line = ""},  // Lighter question at the stand: lighters are not sold there.
-  /*  45 */ {.line = ""},  // Lighter question at the fitness room: nobody brings lighters there.
-  /*  46 */ {.line = "", .timer = TimerStep::Arm, .followUp = 64},  // Asks Chrastová for a lighter.
-  /*  47 */ {.line = ""},  // A question at the janitor's: he won't ask the janitor such things.
-  /*  48 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the class-book cabinet for a lighter.
-  /*  49 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý refuses curtly.
+  /*  26 */ {.line = "Do toho sklepa nepolezu, ty pitomče! Jestli tam chceš, běž si sám!"},  // Pressing the cellar picture: angry refusal to go in, with an insult.
+  /*  27 */ {.line = "Vlézt do A2? To by byla sebevražda, a ještě k tomu bezdůvodná!"},  // Pressing the A2 picture: going in would be suicide, and without reason too.
+  /*  28 */ {.line = "Bez peněz nemám v bufetu co dělat. Leda tak slintat nad chlebíčky."},  // Pressing the refreshment-stand picture: no money, so no visit.
+  /*  29 */ {.line = "Ploužek tam místo práce zase posiluje. Ať si cvičí, nechám ho být."},  // Pressing the fitness-room picture: Ploužek trains instead of working; left in peace.
+  /*  30 */ {.line = "Zavirovat jim celou síť by bodlo, ale nejdřív mám jinou práci."},  // Pressing the classroom-16 picture: tempted to infect the network, but another task first.
+  /*  31 */ {.line = "Ty se vyptáváš plánku školy? Tak to už ti vážně přeskočilo."},  // A question asked on a plan: mocks the player for talking to a map.
+  /*  32 */ {.line = "Sám se sebou mluvím celý den, ale teď na to fakt nemám náladu."},  // A question in his own office: he won't talk to himself now.
+  /*  33 */ {.line = "Kvůli zapalovači jim promítání kazit nebudu. Ještě by se probudili."},  // Lighter question in the video classroom: not worth interrupting the video.
+  /*  34 */ {.line = "Brumlavý, nemáš náhodou zapalovač? Potřeboval bych něco zapálit.", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for a lighter.
+  /*  35 */ {.line = "Kvapo, nepůjčil bys mi na chvilku zapalovač?", .timer = TimerStep::Arm, .followUp = 51},  // Asks Kvapa for a lighter.
+  /*  36 */ {.line = "DRABUSI!!! SLYŠÍŠ MĚ?! NEMÁŠ ZAPALOVAČ?!", .timer = TimerStep::Arm, .followUp = 52},  // Shouts over the workshop noise and asks Drabus for a lighter.
+  /*  37 */ {.line = "Promiň, Kliši, že ti ruším volejbal. Nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 55},  // Interrupts Kliš's volleyball lesson to ask for a lighter.
+  /*  38 */ {.line = "Ve sklepě nikdo není, jen tma a pavouci. Koho bych se asi tak ptal?"},  // Lighter question in the cellar: nobody there, of course.
+  /*  39 */ {.line = "Žblunka s tím otravovat nebudu. Jeho ochotu si šetřím na horší časy."},  // A question for the deputy head: not worth it; his help is saved for later.
+  /*  40 */ {.line = "Hele, Kulišáku, nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 59},  // Asks Kulíšek, by a familiar nickname, for a lighter.
+  /*  41 */ {.line = "Hele, Cvrčku, nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 60},  // Asks Cvrk for a lighter: by a rude nickname, or politely once rebuked.
+  /*  42 */ {.line = "Do A2 nevlezu ani za nic. A Škvor stejně zapalovač nemá, nekouří."},  // Lighter question at A2: no wish to go in; Škvor has none anyway.
+  /*  43 */ {.line = "Rambale, nemáš u sebe zapalovač? Jen na chvilku.", .timer = TimerStep::Arm, .followUp = 63},  // Asks Rambal for a lighter.
+  /*  44 */ {.line = "V bufetu zapalovače neprodávají. Jen rohlíky z minulého týdne."},  // Lighter question at the stand: lighters are not sold there.
+  /*  45 */ {.line = "Do posilovny nikdo zapalovač nenosí. Jen ručník a deodorant."},  // Lighter question at the fitness room: nobody brings lighters there.
+  /*  46 */ {.line = "Chrastová, nepůjčila bys mi na chvilku zapalovač?", .timer = TimerStep::Arm, .followUp = 64},  // Asks Chrastová for a lighter.
+  /*  47 */ {.line = "Na takové věci se školníka ptát nebudu. Ten je tu na opravy."},  // A question at the janitor's: he won't ask the janitor such things.
+  /*  48 */ {.line = "Skříňko moje zlatá, nemáš náhodou zapalovač?", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the class-book cabinet for a lighter.
+  /*  49 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Nemám a nedám. A zavři za sebou!", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý refuses curtly.
   /*  50 */ {.line = "Hmm, tak nic...", .timer = TimerStep::Stop},  // Shared closing line after a refusal: never mind.
   /*  51 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa will not let his lighter out of his hand.
   /*  52 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 53},  // Drabus assumes the player wants to smoke and lectures him.
@@ -322,6 +322,6 @@ const std::array<Message, kMessageCount> kCatalogue = {{
 // clang-format on
 
 const Message kMessage41Polite = {
-    .line = "", .timer = TimerStep::Arm, .followUp = 61};
+    .line = "Pane kolego Cvrku, neměl bys prosím tě zapalovač?", .timer = TimerStep::Arm, .followUp = 61};
 
 }  // namespace kravalon
