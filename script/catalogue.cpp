@@ -58,56 +58,56 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  48 */ {.line = "Skříňko moje zlatá, nemáš náhodou zapalovač?", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the class-book cabinet for a lighter.
   /*  49 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Nemám a nedám. A zavři za sebou!", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý refuses curtly.
   /*  50 */ {.line = "Hmm, tak nic...", .timer = TimerStep::Stop},  // Shared closing line after a refusal: never mind.
-  /*  51 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa will not let his lighter out of his hand.
-  /*  52 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 53},  // Drabus assumes the player wants to smoke and lectures him.
-  /*  53 */ {.line = "", .timer = TimerStep::Arm, .followUp = 54},  // The player denies wanting to smoke.
-  /*  54 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus sends him to someone else; his hands are dirty.
-  /*  55 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 56},  // Kliš admits having a lighter and asks why.
-  /*  56 */ {.line = "", .timer = TimerStep::Arm, .followUp = 57},  // The player asks to borrow it.
-  /*  57 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 58},  // Kliš will trade the lighter for a hairy ball.
-  /*  58 */ {.line = "", .effects = {hide(El::SpeedButton1), show(El::SpeedButton7)}, .timer = TimerStep::Stop},  // The player agrees to fetch the ball.
-  /*  59 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek, puzzled by the question, has no lighter.
-  /*  60 */ {.colour = kCvrk, .line = "", .effects = {set(Flag::CvrkUrazen)}, .timer = TimerStep::Arm, .followUp = 62},  // Cvrk threatens violence if called by that nickname again.
-  /*  61 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk approves the polite address but has no lighter.
-  /*  62 */ {.line = "", .timer = TimerStep::Stop},  // The player apologises and withdraws.
-  /*  63 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no lighter and no use for one.
-  /*  64 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová refuses.
-  /*  65 */ {.line = "", .timer = TimerStep::Arm, .followUp = 50},  // Silence from the cabinet; the player wonders why it won't talk.
-  /*  66 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová says they do not have it.
-  /*  67 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no class book and no use for one.
-  /*  68 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus denies hoarding the class book; his workshop is tidy.
-  /*  69 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk says no.
-  /*  70 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal says he does not have it.
-  /*  71 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš does not have it either; if not in the cabinet, it was left somewhere.
-  /*  72 */ {.line = ""},  // Hairy-ball question in the wrong place: no such ball here.
-  /*  73 */ {.line = "", .timer = TimerStep::Arm, .followUp = 66},  // Politely asks Šmídlová for the TL2 class book.
-  /*  74 */ {.line = ""},  // Class-book question at Brumlavý's office: pointless.
-  /*  75 */ {.line = "", .timer = TimerStep::Arm, .followUp = 67},  // Asks Kvapa for the TL2 class book.
-  /*  76 */ {.line = "", .timer = TimerStep::Arm, .followUp = 68},  // Shouts for Drabus and asks whether he hid the TL2 class book.
-  /*  77 */ {.line = "", .timer = TimerStep::Arm, .followUp = 71},  // Tells Kliš that Chrastová wants the class book.
-  /*  78 */ {.line = ""},  // Class-book question in the cellar: nobody keeps class books there.
-  /*  79 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has only his own class's book and keeps it.
-  /*  80 */ {.line = "", .timer = TimerStep::Arm, .followUp = 79},  // Asks at the CAD classroom for the TL2 class book.
-  /*  81 */ {.line = "", .timer = TimerStep::Arm, .followUp = 69},  // Asks Cvrk for the TL2 class book.
-  /*  82 */ {.line = ""},  // Class-book question at A2: not before the end of the world.
-  /*  83 */ {.line = "", .timer = TimerStep::Arm, .followUp = 70},  // Asks Rambal for the TL2 class book.
-  /*  84 */ {.line = ""},  // Class-book question at the stand: sarcastic refusal.
-  /*  85 */ {.line = ""},  // Class-book question at the fitness room: not here if not in the big gym.
-  /*  86 */ {.line = ""},  // Asking the one who wants the thing: obviously he does not have it.
-  /*  87 */ {.line = "", .timer = TimerStep::Arm, .followUp = 89},  // Tells Chrastová that Kliš wants a hairy ball.
-  /*  88 */ {.line = ""},  // Class-book question to the cabinet: it will not hand one over itself.
-  /*  89 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 90},  // Chrastová will give up the ball for the TL2 class book.
-  /*  90 */ {.line = "", .effects = {hide(El::SpeedButton7), show(El::SpeedButton8), set(Flag::SmiTridnici)}, .timer = TimerStep::Stop},  // The player agrees to fetch the class book.
-  /*  91 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the cabinet for the hairy ball.
-  /*  92 */ {.line = ""},  // An item used in the wrong place: reminds who wanted it.
-  /*  93 */ {.line = "", .effects = {hide(El::Mic)}, .timer = TimerStep::Arm, .followUp = 94},  // Hands the hairy ball to Kliš.
-  /*  94 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 95},  // Kliš hands over the lighter.
-  /*  95 */ {.line = "", .effects = {show(El::Zapalovac)}, .timer = TimerStep::Stop},  // The player thanks him; the lighter is his.
-  /*  96 */ {.line = ""},  // Class book offered to Kliš: he wanted the ball instead.
-  /*  97 */ {.line = "", .effects = {hide(El::Tridnice)}, .timer = TimerStep::Arm, .followUp = 98},  // Hands the class book to Chrastová and asks for the ball.
-  /*  98 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 99},  // Chrastová keeps her word.
-  /*  99 */ {.line = "", .effects = {show(El::Mic)}, .timer = TimerStep::Stop},  // The player thanks her; the ball is his.
-  /* 100 */ {.line = ""},  // Lighter used in A2 before the oil: it will not burn without oil.
+  /*  51 */ {.colour = kKvapa, .line = "KVAPA: Můj zapalovač? Ten nedám z ruky ani na vteřinu, to si piš!", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa will not let his lighter out of his hand.
+  /*  52 */ {.colour = kDrabus, .line = "DRABUS: Chceš kouřit? Kouření zabíjí, mladý muži! V dílně dvojnásob!", .timer = TimerStep::Arm, .followUp = 53},  // Drabus assumes the player wants to smoke and lectures him.
+  /*  53 */ {.line = "Ale já přece nekouřím! Potřebuju ho na něco úplně jiného.", .timer = TimerStep::Arm, .followUp = 54},  // The player denies wanting to smoke.
+  /*  54 */ {.colour = kDrabus, .line = "DRABUS: Tak si ho vyžebrej jinde. Já mám ruce od oleje až po lokty.", .timer = TimerStep::Arm, .followUp = 50},  // Drabus sends him to someone else; his hands are dirty.
+  /*  55 */ {.colour = kKlis, .line = "KLIŠ: Zapalovač mám, jasně. A k čemu ho potřebuješ, ty kuřáku?", .timer = TimerStep::Arm, .followUp = 56},  // Kliš admits having a lighter and asks why.
+  /*  56 */ {.line = "To je tajemství. Půjčil bys mi ho? Jen na chvilku, slibuju.", .timer = TimerStep::Arm, .followUp = 57},  // The player asks to borrow it.
+  /*  57 */ {.colour = kKlis, .line = "KLIŠ: Půjčím. Ale nejdřív mi přines chlupatý míč. Za nic nic.", .timer = TimerStep::Arm, .followUp = 58},  // Kliš will trade the lighter for a hairy ball.
+  /*  58 */ {.line = "Platí. Nějaký chlupatý míč ti seženu, i kdybych ho měl oholit.", .effects = {hide(El::SpeedButton1), show(El::SpeedButton7)}, .timer = TimerStep::Stop},  // The player agrees to fetch the ball.
+  /*  59 */ {.colour = kKulisek, .line = "KULÍŠEK: Zapalovač? Co je to za otázku? Proč zrovna já? Nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek, puzzled by the question, has no lighter.
+  /*  60 */ {.colour = kCvrk, .line = "CVRK: Ještě jednou mi řekneš Cvrčku a dostaneš přes hubu, jasný?!", .effects = {set(Flag::CvrkUrazen)}, .timer = TimerStep::Arm, .followUp = 62},  // Cvrk threatens violence if called by that nickname again.
+  /*  61 */ {.colour = kCvrk, .line = "CVRK: No vidíš, že to jde i slušně. Jenže zapalovač stejně nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk approves the polite address but has no lighter.
+  /*  62 */ {.line = "Promiň, promiň, už to víckrát neudělám... Já radši půjdu.", .timer = TimerStep::Stop},  // The player apologises and withdraws.
+  /*  63 */ {.colour = kRambal, .line = "RAMBAL: Nemám. K čemu taky? Počítače se nezapalují, jen přehřívají.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no lighter and no use for one.
+  /*  64 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Zapalovač? Nepůjčím. Běž si pro oheň někam jinam.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová refuses.
+  /*  65 */ {.line = ".......      Ticho. Proč se mnou ta skříňka sakra nemluví?", .timer = TimerStep::Arm, .followUp = 50},  // Silence from the cabinet; the player wonders why it won't talk.
+  /*  66 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Ne, tu tady nemáme. Tady máme jen filmy a tmu.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová says they do not have it.
+  /*  67 */ {.colour = kKvapa, .line = "KVAPA: Třídnici? K čemu? Známky si pamatuju, stejně dávám jen pětky.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no class book and no use for one.
+  /*  68 */ {.colour = kDrabus, .line = "DRABUS: Já že něco schovávám? U mě v dílně je pořádek jak v lékárně!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus denies hoarding the class book; his workshop is tidy.
+  /*  69 */ {.colour = kCvrk, .line = "CVRK: Ne. Žádnou třídnici TL2 nemám. A neotravuj, mám hodinu.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk says no.
+  /*  70 */ {.colour = kRambal, .line = "RAMBAL: Nemám. Já mám všechno v počítači, papíry nesnáším.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal says he does not have it.
+  /*  71 */ {.colour = kKlis, .line = "KLIŠ: Já ne. Když není ve skříňce, tak ji někdo někde nechal ležet.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš does not have it either; if not in the cabinet, it was left somewhere.
+  /*  72 */ {.line = "Chlupatý míč? Tady? Tady žádný chlupatý míč nenajdu, ani holý."},  // Hairy-ball question in the wrong place: no such ball here.
+  /*  73 */ {.line = "Prosím tě pěkně, neměla bys tu náhodou třídnici TL2?", .timer = TimerStep::Arm, .followUp = 66},  // Politely asks Šmídlová for the TL2 class book.
+  /*  74 */ {.line = "Brumlavého se ptát na třídnici TL2? Ten ji v životě neviděl."},  // Class-book question at Brumlavý's office: pointless.
+  /*  75 */ {.line = "Kvapo, nemáš náhodou třídnici TL2?", .timer = TimerStep::Arm, .followUp = 67},  // Asks Kvapa for the TL2 class book.
+  /*  76 */ {.line = "DRABUSI!!! NESCHOVAL JSI NĚKDE TŘÍDNICI TL2?!", .timer = TimerStep::Arm, .followUp = 68},  // Shouts for Drabus and asks whether he hid the TL2 class book.
+  /*  77 */ {.line = "Kliši, Chrastová shání třídnici TL2. Nemáš ji u sebe?", .timer = TimerStep::Arm, .followUp = 71},  // Tells Kliš that Chrastová wants the class book.
+  /*  78 */ {.line = "Ve sklepě nikdo třídnice neskladuje. Leda tak mrtvoly."},  // Class-book question in the cellar: nobody keeps class books there.
+  /*  79 */ {.colour = kKulisek, .line = "KULÍŠEK: Mám jen třídnici své třídy. A tu si nechám, děkuju pěkně.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has only his own class's book and keeps it.
+  /*  80 */ {.line = "Kulíšku, neviděl jsi někde třídnici TL2?", .timer = TimerStep::Arm, .followUp = 79},  // Asks at the CAD classroom for the TL2 class book.
+  /*  81 */ {.line = "Čau, nemáš tu náhodou třídnici TL2?", .timer = TimerStep::Arm, .followUp = 69},  // Asks Cvrk for the TL2 class book.
+  /*  82 */ {.line = "Jít do A2 kvůli třídnici? Leda tak den po konci světa."},  // Class-book question at A2: not before the end of the world.
+  /*  83 */ {.line = "Rambale, neválí se ti tu někde třídnice TL2?", .timer = TimerStep::Arm, .followUp = 70},  // Asks Rambal for the TL2 class book.
+  /*  84 */ {.line = "Třídnice v bufetu? Jistě, hned vedle chlebíčků. To určitě..."},  // Class-book question at the stand: sarcastic refusal.
+  /*  85 */ {.line = "Když není třídnice ani ve velké tělocvičně, tady nebude taky."},  // Class-book question at the fitness room: not here if not in the big gym.
+  /*  86 */ {.line = "Pěkný pokus, ale kdo něco shání, ten to asi sám nemá, ne?"},  // Asking the one who wants the thing: obviously he does not have it.
+  /*  87 */ {.line = "Chrastová, Kliš shání chlupatý míč. Neměla bys nějaký?", .timer = TimerStep::Arm, .followUp = 89},  // Tells Chrastová that Kliš wants a hairy ball.
+  /*  88 */ {.line = "Že by mi skříňka podala třídnici sama? To si ji radši vezmu."},  // Class-book question to the cabinet: it will not hand one over itself.
+  /*  89 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Mám. Dám ho za třídnici TL2, někdo mi ji vyfoukl.", .timer = TimerStep::Arm, .followUp = 90},  // Chrastová will give up the ball for the TL2 class book.
+  /*  90 */ {.line = "Platí. Třídnici TL2 ti obstarám, na to vezmi jed.", .effects = {hide(El::SpeedButton7), show(El::SpeedButton8), set(Flag::SmiTridnici)}, .timer = TimerStep::Stop},  // The player agrees to fetch the class book.
+  /*  91 */ {.line = "Skříňko milá, neschováváš v sobě někde chlupatý míč?", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the cabinet for the hairy ball.
+  /*  92 */ {.line = "Copak už nevím, kdo to po mně chtěl? Tady to nikdo nechce."},  // An item used in the wrong place: reminds who wanted it.
+  /*  93 */ {.line = "Kliši, tady máš chlupatý míč. A co můj zapalovač?", .effects = {hide(El::Mic)}, .timer = TimerStep::Arm, .followUp = 94},  // Hands the hairy ball to Kliš.
+  /*  94 */ {.colour = kKlis, .line = "KLIŠ: Dohoda je dohoda. Tady máš zapalovač, ať ti dobře slouží.", .timer = TimerStep::Arm, .followUp = 95},  // Kliš hands over the lighter.
+  /*  95 */ {.line = "Díky! Zapalovač je můj. Teď už chybí jen olej.", .effects = {show(El::Zapalovac)}, .timer = TimerStep::Stop},  // The player thanks him; the lighter is his.
+  /*  96 */ {.line = "Kliš by asi bral i třídnici, ale chtěl přece chlupatý míč."},  // Class book offered to Kliš: he wanted the ball instead.
+  /*  97 */ {.line = "Tady je třídnice TL2. A teď sem s tím chlupatým míčem!", .effects = {hide(El::Tridnice)}, .timer = TimerStep::Arm, .followUp = 98},  // Hands the class book to Chrastová and asks for the ball.
+  /*  98 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Slíbila jsem, tak slovo držím. Tady ho máš.", .timer = TimerStep::Arm, .followUp = 99},  // Chrastová keeps her word.
+  /*  99 */ {.line = "Díky moc. Chlupatý míč je můj, teď hurá za Klišem.", .effects = {show(El::Mic)}, .timer = TimerStep::Stop},  // The player thanks her; the ball is his.
+  /* 100 */ {.line = "Bez oleje A2 nechytne. Ti grázlové jsou nehořlaví jak azbest."},  // Lighter used in A2 before the oil: it will not burn without oil.
   /* 101 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý has no oil; points to the manual workshops.
   /* 102 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no oil; maybe in the cellar, but he has no time.
   /* 103 */ {.line = ""},  // Oil question in the video classroom: sarcastic refusal.
