@@ -108,56 +108,56 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  98 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Slíbila jsem, tak slovo držím. Tady ho máš.", .timer = TimerStep::Arm, .followUp = 99},  // Chrastová keeps her word.
   /*  99 */ {.line = "Díky moc. Chlupatý míč je můj, teď hurá za Klišem.", .effects = {show(El::Mic)}, .timer = TimerStep::Stop},  // The player thanks her; the ball is his.
   /* 100 */ {.line = "Bez oleje A2 nechytne. Ti grázlové jsou nehořlaví jak azbest."},  // Lighter used in A2 before the oil: it will not burn without oil.
-  /* 101 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý has no oil; points to the manual workshops.
-  /* 102 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no oil; maybe in the cellar, but he has no time.
-  /* 103 */ {.line = ""},  // Oil question in the video classroom: sarcastic refusal.
-  /* 104 */ {.line = "", .timer = TimerStep::Arm, .followUp = 101},  // Asks Brumlavý, by a familiar nickname, for oil.
-  /* 105 */ {.line = "", .timer = TimerStep::Arm, .followUp = 102},  // Asks Kvapa for oil.
-  /* 106 */ {.line = "", .timer = TimerStep::Arm, .followUp = 117},  // Catches Drabus in a quiet moment and asks for oil.
-  /* 107 */ {.line = ""},  // Oil question in a gym: mock disbelief.
-  /* 108 */ {.line = ""},  // Oil question in the cellar: he won't ask the cellar.
-  /* 109 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about arson; he has no oil.
-  /* 110 */ {.line = ""},  // Oil question in the CAD classroom: computers only, no oil.
-  /* 111 */ {.line = "", .timer = TimerStep::Arm, .followUp = 109},  // Asks Cvrk for oil.
-  /* 112 */ {.line = ""},  // Oil question at A2: absurd, A2 won't supply its own fuel.
-  /* 113 */ {.line = ""},  // Oil question in classroom 16: computers need no oil.
-  /* 114 */ {.line = ""},  // Oil question at the stand: hygiene rules forbid it.
-  /* 115 */ {.line = ""},  // Oil question at the fitness room: only machines and people there.
-  /* 116 */ {.line = "", .effects = {hide(El::SpeedButton2), show(El::SpeedButton4)}, .timer = TimerStep::Stop},  // The player leaves, hoping to persuade Kvapa.
-  /* 117 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 116},  // Drabus will trade the oil for a thing he has long wanted from Kvapa.
-  /* 118 */ {.line = ""},  // Oil question at the cabinet: absurd.
-  /* 119 */ {.line = ""},  // Drabus's request in the wrong place: it concerns Kvapa.
-  /* 120 */ {.line = "", .timer = TimerStep::Arm, .followUp = 121},  // Asks Kvapa to give Drabus what he has long wanted.
-  /* 121 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 122},  // Kvapa wants pistol cartridges in exchange.
-  /* 122 */ {.line = "", .effects = {hide(El::SpeedButton4), show(El::SpeedButton3)}, .timer = TimerStep::Stop},  // The player grumbles about blackmail and wonders where to get cartridges.
-  /* 123 */ {.line = "", .timer = TimerStep::Arm, .followUp = 129},  // Asks Šmídlová for pistol cartridges.
-  /* 124 */ {.line = "", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for pistol cartridges.
-  /* 125 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 137},  // Drabus has none; sends him to Kvapa, who owns the pistol.
-  /* 126 */ {.line = "", .timer = TimerStep::Arm, .followUp = 125},  // Shouts for Drabus and asks for cartridges.
-  /* 127 */ {.line = "", .timer = TimerStep::Arm, .followUp = 139},  // Asks Kliš for cartridges.
-  /* 128 */ {.line = ""},  // Cartridge question in the cellar: no keys, and asking the cellar would be crazy.
-  /* 129 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová has no cartridges; she does not shoot.
-  /* 130 */ {.line = "", .timer = TimerStep::Arm, .followUp = 140},  // Asks Kulíšek for cartridges.
-  /* 131 */ {.line = "", .timer = TimerStep::Arm, .followUp = 141},  // Interrupts Cvrk's lesson to ask for cartridges.
-  /* 132 */ {.line = ""},  // Cartridge question at A2: they might have some, but he won't go in.
-  /* 133 */ {.line = "", .timer = TimerStep::Arm, .followUp = 142},  // Asks Rambal for cartridges.
-  /* 134 */ {.line = ""},  // Cartridge question at the stand: not sold there.
-  /* 135 */ {.line = "", .timer = TimerStep::Arm, .followUp = 143},  // Interrupts Ploužek's training to ask for cartridges.
-  /* 136 */ {.line = "", .timer = TimerStep::Arm, .followUp = 144},  // Asks Chrastová for cartridges.
-  /* 137 */ {.line = "", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
-  /* 138 */ {.line = ""},  // Cartridge question at the cabinet: none there.
-  /* 139 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
-  /* 140 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
-  /* 141 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about shooting, has none, suggests Rambal.
-  /* 142 */ {.colour = kRambal, .line = "", .effects = {hide(El::SpeedButton3), show(El::SpeedButton5)}, .timer = TimerStep::Arm, .followUp = 50},  // Rambal will part with cartridges only for proper payment.
-  /* 143 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek welcomes the break but has no cartridges.
-  /* 144 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová laughs; she has no cartridges.
-  /* 145 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová refuses.
-  /* 146 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý bars the door.
-  /* 147 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa repeats his terms: cartridges for Drabus's thing, nothing more.
-  /* 148 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
-  /* 149 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
-  /* 150 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
+  /* 101 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Olej nemám. Zkus ruční dílny, tam ho mají plné kanystry.", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý has no oil; points to the manual workshops.
+  /* 102 */ {.colour = kKvapa, .line = "KVAPA: Olej? Možná ve sklepě, ale nemám čas tam s tebou lézt.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no oil; maybe in the cellar, but he has no time.
+  /* 103 */ {.line = "Olej ve videoučebně? Leda tak na promítačku. Ptát se nebudu."},  // Oil question in the video classroom: sarcastic refusal.
+  /* 104 */ {.line = "Brumlo, kamaráde, neměl bys pro mě trochu oleje?", .timer = TimerStep::Arm, .followUp = 101},  // Asks Brumlavý, by a familiar nickname, for oil.
+  /* 105 */ {.line = "Kvapo, nemáš náhodou trochu oleje? Stačí pár litrů.", .timer = TimerStep::Arm, .followUp = 102},  // Asks Kvapa for oil.
+  /* 106 */ {.line = "Drabusi, když je teď chvilku ticho: nemáš trochu oleje?", .timer = TimerStep::Arm, .followUp = 117},  // Catches Drabus in a quiet moment and asks for oil.
+  /* 107 */ {.line = "Olej v tělocvičně? Na co, na mazání žíněnek?"},  // Oil question in a gym: mock disbelief.
+  /* 108 */ {.line = "Ptát se sklepa na olej? Ještě by mi odpověděl."},  // Oil question in the cellar: he won't ask the cellar.
+  /* 109 */ {.colour = kCvrk, .line = "CVRK: Olej? Co chceš podpálit, školu? Nemám, bohužel.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about arson; he has no oil.
+  /* 110 */ {.line = "V CADu mají jen počítače. Olej tu nemají ani v hlavách."},  // Oil question in the CAD classroom: computers only, no oil.
+  /* 111 */ {.line = "Cvrku, nemáš trochu oleje? Jen tak, do zásoby.", .timer = TimerStep::Arm, .followUp = 109},  // Asks Cvrk for oil.
+  /* 112 */ {.line = "A2 mi olej na vlastní upálení nedá. Tak hloupí zase nejsou."},  // Oil question at A2: absurd, A2 won't supply its own fuel.
+  /* 113 */ {.line = "Počítače olej nepotřebují, ty se zadřou i bez něj."},  // Oil question in classroom 16: computers need no oil.
+  /* 114 */ {.line = "Olej z bufetu? To by hygiena nedovolila. Ani ta naše."},  // Oil question at the stand: hygiene rules forbid it.
+  /* 115 */ {.line = "V posilovně jsou jen stroje a lidi. Olej leda na svalech."},  // Oil question at the fitness room: only machines and people there.
+  /* 116 */ {.line = "Tak to zkusím u Kvapy. Snad ho nějak ukecám.", .effects = {hide(El::SpeedButton2), show(El::SpeedButton4)}, .timer = TimerStep::Stop},  // The player leaves, hoping to persuade Kvapa.
+  /* 117 */ {.colour = kDrabus, .line = "DRABUS: Olej mám. Dám ti ho, až mi Kvapa dá, co po něm léta chci.", .timer = TimerStep::Arm, .followUp = 116},  // Drabus will trade the oil for a thing he has long wanted from Kvapa.
+  /* 118 */ {.line = "Olej ve skříňce s třídnicemi? Nesmysl."},  // Oil question at the cabinet: absurd.
+  /* 119 */ {.line = "Drabus to chtěl po Kvapovi. Tady to nikoho nezajímá."},  // Drabus's request in the wrong place: it concerns Kvapa.
+  /* 120 */ {.line = "Kvapo, dej už Drabusovi tu věc, co po tobě tak dlouho chce!", .timer = TimerStep::Arm, .followUp = 121},  // Asks Kvapa to give Drabus what he has long wanted.
+  /* 121 */ {.colour = kKvapa, .line = "KVAPA: Dám, ale nejdřív mi přineseš náboje do pistole. Jinak nic.", .timer = TimerStep::Arm, .followUp = 122},  // Kvapa wants pistol cartridges in exchange.
+  /* 122 */ {.line = "To je vydírání! A kde mám jako sehnat náboje do pistole?", .effects = {hide(El::SpeedButton4), show(El::SpeedButton3)}, .timer = TimerStep::Stop},  // The player grumbles about blackmail and wonders where to get cartridges.
+  /* 123 */ {.line = "Šmídlová, nemáš náhodou pár nábojů do pistole?", .timer = TimerStep::Arm, .followUp = 129},  // Asks Šmídlová for pistol cartridges.
+  /* 124 */ {.line = "Brumlavý, ty jsi myslivec. Nemáš pár nábojů do pistole?", .timer = TimerStep::Arm, .followUp = 49},  // Asks Brumlavý for pistol cartridges.
+  /* 125 */ {.colour = kDrabus, .line = "DRABUS: Nemám. Pistoli má Kvapa, tak ať si náboje shání sám!", .timer = TimerStep::Arm, .followUp = 137},  // Drabus has none; sends him to Kvapa, who owns the pistol.
+  /* 126 */ {.line = "DRABUSI!!! NEMÁŠ NÁBOJE DO PISTOLE?!", .timer = TimerStep::Arm, .followUp = 125},  // Shouts for Drabus and asks for cartridges.
+  /* 127 */ {.line = "Kliši, nemáš náhodou náboje do pistole?", .timer = TimerStep::Arm, .followUp = 139},  // Asks Kliš for cartridges.
+  /* 128 */ {.line = "Do sklepa nemám klíče. A ptát se sklepa by bylo šílené."},  // Cartridge question in the cellar: no keys, and asking the cellar would be crazy.
+  /* 129 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Náboje? Já nestřílím, já pouštím filmy.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová has no cartridges; she does not shoot.
+  /* 130 */ {.line = "Kulíšku, nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 140},  // Asks Kulíšek for cartridges.
+  /* 131 */ {.line = "Promiň, že ruším hodinu. Nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 141},  // Interrupts Cvrk's lesson to ask for cartridges.
+  /* 132 */ {.line = "A2 by náboje možná měla, ale tam nevlezu ani omylem."},  // Cartridge question at A2: they might have some, but he won't go in.
+  /* 133 */ {.line = "Rambale, neprodal bys mi pár nábojů do pistole?", .timer = TimerStep::Arm, .followUp = 142},  // Asks Rambal for cartridges.
+  /* 134 */ {.line = "Náboje v bufetu neprodávají. Zatím. Jen tatranky a limonády."},  // Cartridge question at the stand: not sold there.
+  /* 135 */ {.line = "Promiň, že ruším při cvičení. Nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 143},  // Interrupts Ploužek's training to ask for cartridges.
+  /* 136 */ {.line = "Chrastová, nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 144},  // Asks Chrastová for cartridges.
+  /* 137 */ {.line = "Díky moc, to mi tedy fakt pomohlo.", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
+  /* 138 */ {.line = "Ve skříňce jsou třídnice, ne náboje. Aspoň doufám."},  // Cartridge question at the cabinet: none there.
+  /* 139 */ {.colour = kKlis, .line = "KLIŠ: Náboje? V tělocviku? Leda startovací pistolku, a tu nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
+  /* 140 */ {.colour = kKulisek, .line = "KULÍŠEK: Ne, ne a ne. A teď mě nech učit, ať taky něco stihneme.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
+  /* 141 */ {.colour = kCvrk, .line = "CVRK: Koho chceš zastřelit? Doufám, že ne mě. Nemám. Zkus Rambala.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about shooting, has none, suggests Rambal.
+  /* 142 */ {.colour = kRambal, .line = "RAMBAL: Náboje mám, ale zadarmo nic. Přines prachy, pak se bav.", .effects = {hide(El::SpeedButton3), show(El::SpeedButton5)}, .timer = TimerStep::Arm, .followUp = 50},  // Rambal will part with cartridges only for proper payment.
+  /* 143 */ {.colour = kPlouzek, .line = "PLOUŽEK: Konečně pauza, díky! Ale náboje nemám, jen činky.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek welcomes the break but has no cartridges.
+  /* 144 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Cha, cha! Náboje? Já? Leda do startovací pistole. Nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová laughs; she has no cartridges.
+  /* 145 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Nepůjčím. Sama nemám ani na nový film.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová refuses.
+  /* 146 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Na prachy? Tak to ti zavřu dveře před nosem. Prásk!", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý bars the door.
+  /* 147 */ {.colour = kKvapa, .line = "KVAPA: Řekl jsem jasně: náboje za tu věc pro Drabuse. Nic víc.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa repeats his terms: cartridges for Drabus's thing, nothing more.
+  /* 148 */ {.colour = kDrabus, .line = "DRABUS: Táhni! Prachy ti nedám, ani kdybys brečel!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
+  /* 149 */ {.colour = kKlis, .line = "KLIŠ: Nesázím se. Hazard do tělocvičny nepatří, leda vybíjená.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
+  /* 150 */ {.colour = kZblunk, .line = "ŽBLUNK: Zálohu? To bohužel nejde, výplata je až patnáctého.", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
   /* 151 */ {.line = "", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
   /* 152 */ {.line = ""},  // Money question in his own office: asks himself and answers no.
   /* 153 */ {.line = "", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
