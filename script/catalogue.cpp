@@ -158,56 +158,56 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 148 */ {.colour = kDrabus, .line = "DRABUS: Táhni! Prachy ti nedám, ani kdybys brečel!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
   /* 149 */ {.colour = kKlis, .line = "KLIŠ: Nesázím se. Hazard do tělocvičny nepatří, leda vybíjená.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
   /* 150 */ {.colour = kZblunk, .line = "ŽBLUNK: Zálohu? To bohužel nejde, výplata je až patnáctého.", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
-  /* 151 */ {.line = "", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
-  /* 152 */ {.line = ""},  // Money question in his own office: asks himself and answers no.
-  /* 153 */ {.line = "", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
-  /* 154 */ {.line = "", .timer = TimerStep::Arm, .followUp = 146},  // Asks Brumlavý for a few crowns.
-  /* 155 */ {.line = "", .timer = TimerStep::Arm, .followUp = 147},  // Asks Kvapa for a few crowns.
-  /* 156 */ {.line = "", .timer = TimerStep::Arm, .followUp = 148},  // Shouts to Drabus for a few crowns.
-  /* 157 */ {.line = "", .timer = TimerStep::Arm, .followUp = 149},  // Proposes a money bet to Kliš on the match.
-  /* 158 */ {.line = ""},  // Money question in the cellar: shouted refusal.
-  /* 159 */ {.line = "", .timer = TimerStep::Arm, .followUp = 150},  // Asks Žblunk for money.
-  /* 160 */ {.line = "", .timer = TimerStep::Arm, .followUp = 169},  // Hints to Kulíšek that he owes the player money.
-  /* 161 */ {.line = "", .timer = TimerStep::Arm, .followUp = 170},  // Asks Cvrk for a few crowns.
-  /* 162 */ {.line = "", .timer = TimerStep::Arm, .followUp = 171},  // Stammers a money request to Škvor in A2.
-  /* 163 */ {.line = "", .timer = TimerStep::Arm, .followUp = 173},  // Asks Rambal for a few crowns.
-  /* 164 */ {.line = "", .timer = TimerStep::Arm, .followUp = 174},  // Asks the seller for money from the till.
-  /* 165 */ {.line = "", .timer = TimerStep::Arm, .followUp = 176},  // Asks Ploužek for money.
-  /* 166 */ {.line = "", .timer = TimerStep::Arm, .followUp = 177},  // Asks Chrastová for money.
-  /* 167 */ {.line = ""},  // Money question at the janitor's: he helps with repairs, never money.
-  /* 168 */ {.line = "", .timer = TimerStep::Arm, .followUp = 65},  // Asks the cabinet for money.
-  /* 169 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek does not remember owing anything.
-  /* 170 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk refuses, echoing the question.
-  /* 171 */ {.colour = kSkvor, .line = "", .timer = TimerStep::Arm, .followUp = 172},  // Škvor rebukes the stammering interruption of his physics lesson.
-  /* 172 */ {.line = "", .timer = TimerStep::Stop},  // The player blames A2 for his stammer.
-  /* 173 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal mocks: give money to buy his own cartridges with it?
-  /* 174 */ {.colour = kProdavac, .line = "", .timer = TimerStep::Arm, .followUp = 175},  // The seller offers a bread roll nobody wants, to sell on.
-  /* 175 */ {.line = "", .effects = {hide(El::SpeedButton5), show(El::Bulka)}, .timer = TimerStep::Stop},  // The player takes the roll, hoping to sell it.
-  /* 176 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek keeps his salary.
-  /* 177 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová puts the money question off until after the lesson.
-  /* 178 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová is disgusted by the roll.
-  /* 179 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý is not hungry.
-  /* 180 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa would not take the roll even for free.
-  /* 181 */ {.line = ""},  // Roll offered on a plan: mocks the player.
-  /* 182 */ {.line = ""},  // Roll in his own office: eating it earns no money.
-  /* 183 */ {.line = "", .timer = TimerStep::Arm, .followUp = 178},  // Offers Šmídlová the roll.
-  /* 184 */ {.line = "", .timer = TimerStep::Arm, .followUp = 179},  // Offers Brumlavý the roll.
-  /* 185 */ {.line = "", .timer = TimerStep::Arm, .followUp = 180},  // Offers to sell Kvapa the roll.
-  /* 186 */ {.line = ""},  // Roll at the manual workshops: Drabus is busy at the lathe; not worth it.
-  /* 187 */ {.line = "", .timer = TimerStep::Arm, .followUp = 199},  // Offers Kliš the roll.
-  /* 188 */ {.line = ""},  // Roll in the cellar: rude refusal to talk to the cellar.
-  /* 189 */ {.line = "", .timer = TimerStep::Arm, .followUp = 200},  // Offers to sell Žblunk the roll, saving him a trip to the stand.
-  /* 190 */ {.line = "", .timer = TimerStep::Arm, .followUp = 201},  // Offers to sell Kulíšek the roll.
-  /* 191 */ {.line = "", .timer = TimerStep::Arm, .followUp = 202},  // Offers to sell Cvrk the roll.
-  /* 192 */ {.line = ""},  // Roll at A2: Škvor eats nothing in class, and A2 is off limits.
-  /* 193 */ {.line = "", .timer = TimerStep::Arm, .followUp = 205},  // Offers to sell Rambal the roll.
-  /* 194 */ {.line = ""},  // Roll at the stand: he will not give it back.
-  /* 195 */ {.line = ""},  // Roll at the fitness room: no food in there.
-  /* 196 */ {.line = "", .timer = TimerStep::Arm, .followUp = 206},  // Offers Chrastová the roll.
-  /* 197 */ {.line = "", .timer = TimerStep::Arm, .followUp = 207},  // Offers the janitor the roll.
-  /* 198 */ {.line = ""},  // Roll at the cabinet: cabinets do not eat rolls.
-  /* 199 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš forbids eating in the gym.
-  /* 200 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk already has a snack.
+  /* 151 */ {.line = "Tak i Žblunkova ochota má své meze. Kdo by to byl řekl.", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
+  /* 152 */ {.line = "Nepůjčím si sám pár korun? Ne, nepůjčím. Sobě nepůjčuju nikdy."},  // Money question in his own office: asks himself and answers no.
+  /* 153 */ {.line = "Šmídlová, nepůjčila bys mi pár korun? Vrátím, čestné slovo.", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
+  /* 154 */ {.line = "Brumlavý, nepůjčil bys mi pár korun do výplaty?", .timer = TimerStep::Arm, .followUp = 146},  // Asks Brumlavý for a few crowns.
+  /* 155 */ {.line = "Kvapo, nepůjčil bys mi pár korun? Vrátím, až zbohatnu.", .timer = TimerStep::Arm, .followUp = 147},  // Asks Kvapa for a few crowns.
+  /* 156 */ {.line = "DRABUSI!!! NEPŮJČÍŠ MI PÁR KORUN?!", .timer = TimerStep::Arm, .followUp = 148},  // Shouts to Drabus for a few crowns.
+  /* 157 */ {.line = "Kliši, vsadíme se o stovku, kdo ten zápas vyhraje?", .timer = TimerStep::Arm, .followUp = 149},  // Proposes a money bet to Kliš on the match.
+  /* 158 */ {.line = "SKLEPE, NEMÁŠ PRACHY?!     Ne? Tak si trhni!"},  // Money question in the cellar: shouted refusal.
+  /* 159 */ {.line = "Žblunku, nedal bys mi zálohu na výplatu?", .timer = TimerStep::Arm, .followUp = 150},  // Asks Žblunk for money.
+  /* 160 */ {.line = "Kulíšku, nezapomněl jsi mi náhodou vrátit nějaké peníze?", .timer = TimerStep::Arm, .followUp = 169},  // Hints to Kulíšek that he owes the player money.
+  /* 161 */ {.line = "Cvrku, nepůjčil bys mi pár korun?", .timer = TimerStep::Arm, .followUp = 170},  // Asks Cvrk for a few crowns.
+  /* 162 */ {.line = "Škvore... ehm... nemáš... no... pár korun?", .timer = TimerStep::Arm, .followUp = 171},  // Stammers a money request to Škvor in A2.
+  /* 163 */ {.line = "Rambale, nepůjčíš mi pár korun? Mám pro ně dobré využití.", .timer = TimerStep::Arm, .followUp = 173},  // Asks Rambal for a few crowns.
+  /* 164 */ {.line = "Nedal bys mi pár korun z kasy? Nikdo na to nepřijde.", .timer = TimerStep::Arm, .followUp = 174},  // Asks the seller for money from the till.
+  /* 165 */ {.line = "Ploužku, nepůjčíš mi pár korun? Ty máš svalů dost, já peněz málo.", .timer = TimerStep::Arm, .followUp = 176},  // Asks Ploužek for money.
+  /* 166 */ {.line = "Chrastová, nepůjčila bys mi pár korun? Jen do zítřka.", .timer = TimerStep::Arm, .followUp = 177},  // Asks Chrastová for money.
+  /* 167 */ {.line = "Školník pomáhá s opravami, ne s penězi. Toho se ptát nebudu."},  // Money question at the janitor's: he helps with repairs, never money.
+  /* 168 */ {.line = "Skříňko, drahá skříňko, nemáš pro mě pár korun?", .timer = TimerStep::Arm, .followUp = 65},  // Asks the cabinet for money.
+  /* 169 */ {.colour = kKulisek, .line = "KULÍŠEK: Já? Tobě? Nevzpomínám si, že bych ti něco dlužil.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek does not remember owing anything.
+  /* 170 */ {.colour = kCvrk, .line = "CVRK: Nepůjčil bys mi pár korun? Nepůjčil! Další otázka?", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk refuses, echoing the question.
+  /* 171 */ {.colour = kSkvor, .line = "ŠKVOR: Co tu koktáš? Rušíš mi fyziku! Ven!", .timer = TimerStep::Arm, .followUp = 172},  // Škvor rebukes the stammering interruption of his physics lesson.
+  /* 172 */ {.line = "To ta A2! Z ní by začal koktat i hlasatel zpráv.", .timer = TimerStep::Stop},  // The player blames A2 for his stammer.
+  /* 173 */ {.colour = kRambal, .line = "RAMBAL: Abys mi za ně zaplatil moje vlastní náboje? To zrovna!", .timer = TimerStep::Arm, .followUp = 50},  // Rambal mocks: give money to buy his own cartridges with it?
+  /* 174 */ {.colour = kProdavac, .line = "PRODAVAČ: Peníze ne. Ale vezmi si tuhle bulku, nikdo ji nechce.", .timer = TimerStep::Arm, .followUp = 175},  // The seller offers a bread roll nobody wants, to sell on.
+  /* 175 */ {.line = "Beru. Třeba ji někomu střelím, a za slušný peníz.", .effects = {hide(El::SpeedButton5), show(El::Bulka)}, .timer = TimerStep::Stop},  // The player takes the roll, hoping to sell it.
+  /* 176 */ {.colour = kPlouzek, .line = "PLOUŽEK: Svoji výplatu si nechám. Sotva mi stačí na proteiny.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek keeps his salary.
+  /* 177 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Teď ne, mám hodinu. Přijď po zvonění.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová puts the money question off until after the lesson.
+  /* 178 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Fuj! Tu si strč někam. Je tvrdá jak kámen.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová is disgusted by the roll.
+  /* 179 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Nemám hlad. Mám tu kus srnčího, to je jiná strava.", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý is not hungry.
+  /* 180 */ {.colour = kKvapa, .line = "KVAPA: Tu bych si nevzal, ani kdybys mi ji dal zadarmo.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa would not take the roll even for free.
+  /* 181 */ {.line = "Nabízet bulku plánku? Ten má hlad leda tak po gumě."},  // Roll offered on a plan: mocks the player.
+  /* 182 */ {.line = "Kdybych tu bulku snědl sám, peníze z toho mít nebudu."},  // Roll in his own office: eating it earns no money.
+  /* 183 */ {.line = "Nechceš koupit tuhle bulku? Je skoro čerstvá a skoro levná.", .timer = TimerStep::Arm, .followUp = 178},  // Offers Šmídlová the roll.
+  /* 184 */ {.line = "Brumlavý, nedáš si bulku? Je ještě skoro měkká.", .timer = TimerStep::Arm, .followUp = 179},  // Offers Brumlavý the roll.
+  /* 185 */ {.line = "Kvapo, nekoupíš si bulku? Jen za pár korun.", .timer = TimerStep::Arm, .followUp = 180},  // Offers to sell Kvapa the roll.
+  /* 186 */ {.line = "Drabus stojí u soustruhu. Kvůli bulce ho rušit nebudu."},  // Roll at the manual workshops: Drabus is busy at the lathe; not worth it.
+  /* 187 */ {.line = "Nechceš koupit tuhle bulku? Je skoro čerstvá a skoro levná.", .timer = TimerStep::Arm, .followUp = 199},  // Offers Kliš the roll.
+  /* 188 */ {.line = "Se sklepem se bavit nebudu, ani o bulce, do háje!"},  // Roll in the cellar: rude refusal to talk to the cellar.
+  /* 189 */ {.line = "Žblunku, koupíš bulku? Ušetříš si cestu do bufetu.", .timer = TimerStep::Arm, .followUp = 200},  // Offers to sell Žblunk the roll, saving him a trip to the stand.
+  /* 190 */ {.line = "Kulíšku, nekoupíš si ode mě bulku? Dám ti ji levně.", .timer = TimerStep::Arm, .followUp = 201},  // Offers to sell Kulíšek the roll.
+  /* 191 */ {.line = "Cvrku, nekoupíš si bulku? Dám ti ji levně, jen pro tebe.", .timer = TimerStep::Arm, .followUp = 202},  // Offers to sell Cvrk the roll.
+  /* 192 */ {.line = "Škvor v hodině nejí. A do A2 kvůli bulce nevlezu."},  // Roll at A2: Škvor eats nothing in class, and A2 is off limits.
+  /* 193 */ {.line = "Rambale, koupíš bulku? Nebo ji vyměním za náboje.", .timer = TimerStep::Arm, .followUp = 205},  // Offers to sell Rambal the roll.
+  /* 194 */ {.line = "Bulku zpátky nevrátím. Co je dáno, to je dáno."},  // Roll at the stand: he will not give it back.
+  /* 195 */ {.line = "Do posilovny s jídlem nelezu. Tam se jen potí."},  // Roll at the fitness room: no food in there.
+  /* 196 */ {.line = "Chrastová, nedáš si bulku? Je křupavá... skoro.", .timer = TimerStep::Arm, .followUp = 206},  // Offers Chrastová the roll.
+  /* 197 */ {.line = "Pane školníku, nedáte si bulku? Jen tak, pro radost.", .timer = TimerStep::Arm, .followUp = 207},  // Offers the janitor the roll.
+  /* 198 */ {.line = "Skříňky bulky nejedí, to ví každé malé dítě."},  // Roll at the cabinet: cabinets do not eat rolls.
+  /* 199 */ {.colour = kKlis, .line = "KLIŠ: V tělocvičně se nejí! Znáš školní řád, ne? Ven s tou bulkou!", .timer = TimerStep::Arm, .followUp = 50},  // Kliš forbids eating in the gym.
+  /* 200 */ {.colour = kZblunk, .line = "ŽBLUNK: Díky, ale svačinu už mám. Chleba se sádlem.", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk already has a snack.
   /* 201 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
   /* 202 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 203},  // Cvrk cites the no-food rule of the laboratories.
   /* 203 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 204},  // Cvrk makes an exception and takes the roll.
