@@ -208,56 +208,56 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 198 */ {.line = "Skříňky bulky nejedí, to ví každé malé dítě."},  // Roll at the cabinet: cabinets do not eat rolls.
   /* 199 */ {.colour = kKlis, .line = "KLIŠ: V tělocvičně se nejí! Znáš školní řád, ne? Ven s tou bulkou!", .timer = TimerStep::Arm, .followUp = 50},  // Kliš forbids eating in the gym.
   /* 200 */ {.colour = kZblunk, .line = "ŽBLUNK: Díky, ale svačinu už mám. Chleba se sádlem.", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk already has a snack.
-  /* 201 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
-  /* 202 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 203},  // Cvrk cites the no-food rule of the laboratories.
-  /* 203 */ {.colour = kCvrk, .line = "", .timer = TimerStep::Arm, .followUp = 204},  // Cvrk makes an exception and takes the roll.
-  /* 204 */ {.line = "", .effects = {hide(El::Bulka), set(Flag::BulkaSnedena), show(El::Penize)}, .timer = TimerStep::Stop},  // The player sells Cvrk the roll and gets money.
-  /* 205 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal refuses to swap cartridges for the roll.
-  /* 206 */ {.colour = kChrastova, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová finds the roll disgusting.
-  /* 207 */ {.colour = kSilver, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // The janitor declines, suspecting it is not free.
-  /* 208 */ {.line = ""},  // Lighter used outside A2: it is saved for A2.
-  /* 209 */ {.line = "", .effects = {hide(El::Penize)}, .timer = TimerStep::Arm, .followUp = 210},  // Pays Rambal for the cartridges.
-  /* 210 */ {.colour = kRambal, .line = "", .effects = {show(El::Naboje)}, .timer = TimerStep::Stop},  // Rambal hands over the cartridges.
-  /* 211 */ {.line = "", .effects = {hide(El::Naboje)}, .timer = TimerStep::Arm, .followUp = 212},  // Brings Kvapa the cartridges.
-  /* 212 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 213},  // Kvapa leads the player to the cellar.
-  /* 213 */ {.colour = kKvapa, .line = "", .effects = {show(El::Panel8), moveTo(8), hide(El::Panel5)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 214},  // In the cellar Kvapa complains about the mess.
-  /* 214 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 215},  // Kvapa finds the thing for Drabus stolen.
-  /* 215 */ {.line = "", .timer = TimerStep::Arm, .followUp = 216},  // The player hopes the thief is still in school.
-  /* 216 */ {.colour = kKvapa, .line = "", .timer = TimerStep::Arm, .followUp = 217},  // Kvapa wishes him luck finding it for Drabus.
-  /* 217 */ {.line = "", .timer = TimerStep::Arm, .followUp = 218},  // The player does not even know what he is looking for.
-  /* 218 */ {.colour = kKvapa, .line = "", .effects = {show(El::SpeedButton9)}, .timer = TimerStep::Stop},  // Kvapa reveals the missing thing is a hunting rifle.
-  /* 219 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 220},  // Brumlavý once got a rifle from class A2 as a gift.
-  /* 220 */ {.line = "", .timer = TimerStep::Arm, .followUp = 221},  // The player asks for the rifle.
-  /* 221 */ {.colour = kBrumlavy, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý already gave the rifle to the janitor.
-  /* 222 */ {.line = ""},  // Rifle question in his own office: he did not steal it.
-  /* 223 */ {.line = ""},  // Rifle question in the video classroom: ask elsewhere first.
-  /* 224 */ {.line = "", .timer = TimerStep::Arm, .followUp = 219},  // Asks Brumlavý about a hunting rifle.
-  /* 225 */ {.line = ""},  // Rifle question to Kvapa: it was stolen from him, obviously.
-  /* 226 */ {.line = ""},  // Rifle question to Drabus: absurd, he sent the player for it.
-  /* 227 */ {.line = "", .timer = TimerStep::Arm, .followUp = 239},  // Asks Kliš about a rifle.
-  /* 228 */ {.line = ""},  // Rifle question in the cellar: it was stolen from there.
-  /* 229 */ {.line = "", .timer = TimerStep::Arm, .followUp = 240},  // Asks Žblunk about a hunting rifle.
-  /* 230 */ {.line = "", .timer = TimerStep::Arm, .followUp = 241},  // Asks Kulíšek about a rifle.
-  /* 231 */ {.line = "", .timer = TimerStep::Arm, .followUp = 242},  // In the laboratories after the roll, Cvrk is missing; asks where he is.
-  /* 232 */ {.line = ""},  // Rifle question at A2: refuses; Škvor would know nothing anyway.
-  /* 233 */ {.line = "", .timer = TimerStep::Arm, .followUp = 243},  // Asks Rambal about a rifle.
-  /* 234 */ {.line = ""},  // Rifle question at the stand: he would have noticed it.
-  /* 235 */ {.line = "", .timer = TimerStep::Arm, .followUp = 244},  // Asks Ploužek about a rifle.
-  /* 236 */ {.line = ""},  // Rifle question to Chrastová: not worth bothering her.
-  /* 237 */ {.line = "", .timer = TimerStep::Arm, .followUp = 245},  // Asks the janitor about a hunting rifle.
-  /* 238 */ {.line = ""},  // Rifle question at the class-book cabinet: word for word the line of 198 (cabinets do not eat rolls).
-  /* 239 */ {.colour = kKlis, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kliš rebukes the odd question; no rifle passed by.
-  /* 240 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk thinks he is joking.
-  /* 241 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has seen rifles only in shops.
-  /* 242 */ {.colour = kSilver, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // The pupils say Cvrk ate a bun and felt unwell.
-  /* 243 */ {.colour = kRambal, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no rifle, but a pistol and fewer cartridges now.
-  /* 244 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek says no.
-  /* 245 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 246},  // The janitor has seen it: Brumlavý gave it to him.
-  /* 246 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 247},  // The janitor says Brzdělý of class ST1 stole it from him.
-  /* 247 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 248},  // The janitor cannot handle the boy; the rifle is in his locker.
-  /* 248 */ {.line = "", .timer = TimerStep::Arm, .followUp = 249},  // The player suggests cutting the lock off.
-  /* 249 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
-  /* 250 */ {.line = "", .effects = {hide(El::SpeedButton9), show(El::SpeedButton10)}, .timer = TimerStep::Stop},  // The player agrees and wonders where class ST1 is.
+  /* 201 */ {.colour = kKulisek, .line = "KULÍŠEK: Ne, ne a ne. A teď mě nech učit, ať taky něco stihneme.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
+  /* 202 */ {.colour = kCvrk, .line = "CVRK: V laboratořích se nejí! To je první bod laboratorního řádu!", .timer = TimerStep::Arm, .followUp = 203},  // Cvrk cites the no-food rule of the laboratories.
+  /* 203 */ {.colour = kCvrk, .line = "CVRK: Ale co, mám hlad jak vlk. Sem s ní, jednou se nic nestane.", .timer = TimerStep::Arm, .followUp = 204},  // Cvrk makes an exception and takes the roll.
+  /* 204 */ {.line = "Prodáno! Bulka je pryč a peníze moje. Obchod je obchod.", .effects = {hide(El::Bulka), set(Flag::BulkaSnedena), show(El::Penize)}, .timer = TimerStep::Stop},  // The player sells Cvrk the roll and gets money.
+  /* 205 */ {.colour = kRambal, .line = "RAMBAL: Náboje za bulku? Zbláznil ses? Chci prachy, ne pečivo.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal refuses to swap cartridges for the roll.
+  /* 206 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Fuj, ta je hnusná! Kdo ví, kdo všechno na ni sahal.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová finds the roll disgusting.
+  /* 207 */ {.colour = kSilver, .line = "ŠKOLNÍK: Díky, nechci. Zadarmo to určitě nebude, to já znám.", .timer = TimerStep::Arm, .followUp = 50},  // The janitor declines, suspecting it is not free.
+  /* 208 */ {.line = "Zapalovač je na A2, ne na podpalování vlastních vlasů."},  // Lighter used outside A2: it is saved for A2.
+  /* 209 */ {.line = "Rambale, tady máš prachy. A teď sem s těmi náboji!", .effects = {hide(El::Penize)}, .timer = TimerStep::Arm, .followUp = 210},  // Pays Rambal for the cartridges.
+  /* 210 */ {.colour = kRambal, .line = "RAMBAL: S tebou je radost obchodovat. Tady jsou. Nestřílej do oken.", .effects = {show(El::Naboje)}, .timer = TimerStep::Stop},  // Rambal hands over the cartridges.
+  /* 211 */ {.line = "Kvapo, tady máš náboje. Dáš už konečně Drabusovi tu věc?", .effects = {hide(El::Naboje)}, .timer = TimerStep::Arm, .followUp = 212},  // Brings Kvapa the cartridges.
+  /* 212 */ {.colour = kKvapa, .line = "KVAPA: Dobře, dohoda platí. Pojď se mnou do sklepa, mám to tam.", .timer = TimerStep::Arm, .followUp = 213},  // Kvapa leads the player to the cellar.
+  /* 213 */ {.colour = kKvapa, .line = "KVAPA: Fuj, tady je ale bordel! Kdo sem zase nanosil ty krámy?", .effects = {show(El::Panel8), moveTo(8), hide(El::Panel5)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 214},  // In the cellar Kvapa complains about the mess.
+  /* 214 */ {.colour = kKvapa, .line = "KVAPA: Sakra! Je to pryč! Někdo mi to ukradl!", .timer = TimerStep::Arm, .followUp = 215},  // Kvapa finds the thing for Drabus stolen.
+  /* 215 */ {.line = "Hmm, snad je ten zloděj ještě někde ve škole.", .timer = TimerStep::Arm, .followUp = 216},  // The player hopes the thief is still in school.
+  /* 216 */ {.colour = kKvapa, .line = "KVAPA: Tak hodně štěstí. Až to najdeš, dej to rovnou Drabusovi.", .timer = TimerStep::Arm, .followUp = 217},  // Kvapa wishes him luck finding it for Drabus.
+  /* 217 */ {.line = "Počkej, a co vlastně hledám? Vždyť ani nevím, co to je.", .timer = TimerStep::Arm, .followUp = 218},  // The player does not even know what he is looking for.
+  /* 218 */ {.colour = kKvapa, .line = "KVAPA: Přece loveckou pušku! Drabus po ní touží už léta.", .effects = {show(El::SpeedButton9)}, .timer = TimerStep::Stop},  // Kvapa reveals the missing thing is a hunting rifle.
+  /* 219 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Pušku? Jednu mi kdysi dala třída A2 jako dárek.", .timer = TimerStep::Arm, .followUp = 220},  // Brumlavý once got a rifle from class A2 as a gift.
+  /* 220 */ {.line = "Tak mi ji dej, Brumlavý. Hodila by se mi.", .timer = TimerStep::Arm, .followUp = 221},  // The player asks for the rifle.
+  /* 221 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Už ji nemám. Dal jsem ji školníkovi, ať si s ní hraje.", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý already gave the rifle to the janitor.
+  /* 222 */ {.line = "Pušku jsem neukradl já, tak ji tady v kabinetě hledat nebudu."},  // Rifle question in his own office: he did not steal it.
+  /* 223 */ {.line = "Tady se na pušku ptát nebudu. Nejdřív to zkusím jinde."},  // Rifle question in the video classroom: ask elsewhere first.
+  /* 224 */ {.line = "Brumlavý, neviděl jsi někde loveckou pušku?", .timer = TimerStep::Arm, .followUp = 219},  // Asks Brumlavý about a hunting rifle.
+  /* 225 */ {.line = "Ptát se Kvapy na pušku? Vždyť jemu ji ukradli."},  // Rifle question to Kvapa: it was stolen from him, obviously.
+  /* 226 */ {.line = "Ptát se Drabuse na pušku? Vždyť mě pro ni sám poslal."},  // Rifle question to Drabus: absurd, he sent the player for it.
+  /* 227 */ {.line = "Kliši, neviděl jsi tu náhodou nějakou pušku?", .timer = TimerStep::Arm, .followUp = 239},  // Asks Kliš about a rifle.
+  /* 228 */ {.line = "Pušku ve sklepě? Vždyť odtamtud ji přece ukradli, ne?"},  // Rifle question in the cellar: it was stolen from there.
+  /* 229 */ {.line = "Žblunku, neviděl jsi někde loveckou pušku?", .timer = TimerStep::Arm, .followUp = 240},  // Asks Žblunk about a hunting rifle.
+  /* 230 */ {.line = "Kulíšku, neviděl jsi někde nějakou pušku?", .timer = TimerStep::Arm, .followUp = 241},  // Asks Kulíšek about a rifle.
+  /* 231 */ {.line = "Čau, Cvrku!       Cvrku? Kde je vůbec Cvrk?", .timer = TimerStep::Arm, .followUp = 242},  // In the laboratories after the roll, Cvrk is missing; asks where he is.
+  /* 232 */ {.line = "Do A2 nejdu. Škvor by o pušce stejně nic nevěděl."},  // Rifle question at A2: refuses; Škvor would know nothing anyway.
+  /* 233 */ {.line = "Rambale, nemáš tu někde pušku?", .timer = TimerStep::Arm, .followUp = 243},  // Asks Rambal about a rifle.
+  /* 234 */ {.line = "Pušky v bufetu bych si všiml. Mezi tatrankami by svítila."},  // Rifle question at the stand: he would have noticed it.
+  /* 235 */ {.line = "Ploužku, neviděl jsi někde pušku?", .timer = TimerStep::Arm, .followUp = 244},  // Asks Ploužek about a rifle.
+  /* 236 */ {.line = "Chrastovou s nějakou puškou otravovat nebudu. Nemá to cenu."},  // Rifle question to Chrastová: not worth bothering her.
+  /* 237 */ {.line = "Pane školníku, neviděl jste někde loveckou pušku?", .timer = TimerStep::Arm, .followUp = 245},  // Asks the janitor about a hunting rifle.
+  /* 238 */ {.line = "Skříňky bulky nejedí, to ví každé malé dítě."},  // Rifle question at the class-book cabinet: word for word the line of 198 (cabinets do not eat rolls).
+  /* 239 */ {.colour = kKlis, .line = "KLIŠ: Co je to za blbou otázku? Žádná puška tudy neprošla.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš rebukes the odd question; no rifle passed by.
+  /* 240 */ {.colour = kZblunk, .line = "ŽBLUNK: Cha, ty jsi ale vtipálek! Puška ve škole, to se povedlo.", .timer = TimerStep::Arm, .followUp = 50},  // Žblunk thinks he is joking.
+  /* 241 */ {.colour = kKulisek, .line = "KULÍŠEK: Pušky jsem viděl leda ve výloze obchodu. Proč?", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek has seen rifles only in shops.
+  /* 242 */ {.colour = kSilver, .line = "ŽÁCI: Pan profesor Cvrk snědl nějakou bulku a je mu blbě. Hurá!", .timer = TimerStep::Arm, .followUp = 50},  // The pupils say Cvrk ate a bun and felt unwell.
+  /* 243 */ {.colour = kRambal, .line = "RAMBAL: Pušku ne, jen pistoli. A teď i o pár nábojů méně.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no rifle, but a pistol and fewer cartridges now.
+  /* 244 */ {.colour = kPlouzek, .line = "PLOUŽEK: Ne. A teď mě nech, mám ještě tři série.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek says no.
+  /* 245 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Loveckou pušku? Viděl. Dal mi ji kdysi pan Brumlavý.", .timer = TimerStep::Arm, .followUp = 246},  // The janitor has seen it: Brumlavý gave it to him.
+  /* 246 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže mi ji ukradl ten Brzdělý z ST1, lump jeden.", .timer = TimerStep::Arm, .followUp = 247},  // The janitor says Brzdělý of class ST1 stole it from him.
+  /* 247 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Na toho kluka nemám. Pušku si zamkl do své skříňky.", .timer = TimerStep::Arm, .followUp = 248},  // The janitor cannot handle the boy; the rifle is in his locker.
+  /* 248 */ {.line = "Tak mu ten zámek ustřihněte, ne?", .timer = TimerStep::Arm, .followUp = 249},  // The player suggests cutting the lock off.
+  /* 249 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže nevím, která skříňka je jeho. Zjistíte mi to?", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
+  /* 250 */ {.line = "Zjistím. Jen kde je vůbec ta třída ST1?", .effects = {hide(El::SpeedButton9), show(El::SpeedButton10)}, .timer = TimerStep::Stop},  // The player agrees and wonders where class ST1 is.
   /* 251 */ {.line = "", .timer = TimerStep::Arm, .followUp = 253},  // Asks Žblunk where class ST1 is.
   /* 252 */ {.line = ""},  // ST1 question in the wrong place: ask the helpful deputy head.
   /* 253 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 254},  // Žblunk looks it up: ST1 is in the video classroom.
