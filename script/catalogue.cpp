@@ -258,65 +258,65 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 248 */ {.line = "Tak mu ten zámek ustřihněte, ne?", .timer = TimerStep::Arm, .followUp = 249},  // The player suggests cutting the lock off.
   /* 249 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže nevím, která skříňka je jeho. Zjistíte mi to?", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
   /* 250 */ {.line = "Zjistím. Jen kde je vůbec ta třída ST1?", .effects = {hide(El::SpeedButton9), show(El::SpeedButton10)}, .timer = TimerStep::Stop},  // The player agrees and wonders where class ST1 is.
-  /* 251 */ {.line = "", .timer = TimerStep::Arm, .followUp = 253},  // Asks Žblunk where class ST1 is.
-  /* 252 */ {.line = ""},  // ST1 question in the wrong place: ask the helpful deputy head.
-  /* 253 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 254},  // Žblunk looks it up: ST1 is in the video classroom.
-  /* 254 */ {.line = "", .effects = {hide(El::SpeedButton10), show(El::SpeedButton11)}, .timer = TimerStep::Stop},  // The player thanks him.
-  /* 255 */ {.line = ""},  // Brzdělý question in the wrong place: ST1 is not here.
-  /* 256 */ {.line = "", .timer = TimerStep::Arm, .followUp = 257},  // Asks Šmídlová to speak with Brzdělý.
-  /* 257 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 258},  // Šmídlová calls Brzdělý over.
-  /* 258 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 259},  // Brzdělý answers his teacher.
-  /* 259 */ {.colour = kSmidlova, .line = "", .timer = TimerStep::Arm, .followUp = 260},  // Šmídlová introduces the player by name.
-  /* 260 */ {.line = "", .timer = TimerStep::Arm, .followUp = 261},  // The player claims the head wants Brzdělý's locker number.
-  /* 261 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 262},  // Brzdělý wants afternoon access to the CAD classroom in return.
-  /* 262 */ {.line = "", .effects = {hide(El::SpeedButton11), show(El::SpeedButton12)}, .timer = TimerStep::Stop},  // The player agrees to arrange it.
-  /* 263 */ {.line = ""},  // CAD question in the wrong place: go to the CAD classroom.
-  /* 264 */ {.line = "", .timer = TimerStep::Arm, .followUp = 265},  // Asks Kulíšek for a favour.
-  /* 265 */ {.line = "", .timer = TimerStep::Arm, .followUp = 266},  // Asks whether Brzdělý may use the computers this afternoon.
-  /* 266 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 267},  // Kulíšek wants to be spared substitution duty today.
-  /* 267 */ {.line = "", .effects = {hide(El::SpeedButton12), show(El::SpeedButton14)}, .timer = TimerStep::Stop},  // The player agrees.
-  /* 268 */ {.line = ""},  // Substitution question in the wrong place: not arranged here.
-  /* 269 */ {.line = "", .timer = TimerStep::Arm, .followUp = 270},  // Asks Žblunk to cancel Kulíšek's substitution duty.
-  /* 270 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 271},  // Žblunk is willing to cancel it.
-  /* 271 */ {.line = "", .timer = TimerStep::Arm, .followUp = 272},  // The player praises his willingness.
-  /* 272 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 273},  // Žblunk asks for the educator's bust as a gift to the school.
-  /* 273 */ {.line = "", .effects = {hide(El::SpeedButton14), set(Flag::ChceBystu)}, .timer = TimerStep::Stop},  // The player will think it over.
-  /* 274 */ {.line = ""},  // Bust offered in the wrong place: no point leaving it here.
-  /* 275 */ {.line = "", .effects = {hide(El::Bysta)}, .timer = TimerStep::Arm, .followUp = 276},  // Hands the bust to Žblunk.
-  /* 276 */ {.colour = kZblunk, .line = "", .timer = TimerStep::Arm, .followUp = 277},  // Žblunk goes with him to tell Kulíšek.
-  /* 277 */ {.colour = kZblunk, .line = "", .effects = {show(El::Panel10), moveTo(10), hide(El::Panel9)}, .order = Order::EffectsAfterColour, .timer = TimerStep::Arm, .followUp = 278},  // In the CAD classroom Žblunk tells Kulíšek the substitution is cancelled.
-  /* 278 */ {.colour = kKulisek, .line = "", .timer = TimerStep::Arm, .followUp = 279},  // Kulíšek thanks him; Brzdělý may come.
-  /* 279 */ {.line = "", .timer = TimerStep::Arm, .followUp = 280},  // The player goes to tell Brzdělý.
-  /* 280 */ {.line = "", .effects = {show(El::Panel3), moveTo(3), hide(El::Panel10)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 281},  // In the video classroom he calls Brzdělý and reports the CAD deal.
-  /* 281 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 282},  // Brzdělý shrugs.
-  /* 282 */ {.line = "", .timer = TimerStep::Arm, .followUp = 283},  // The player demands the locker number.
-  /* 283 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 284},  // Brzdělý asks why.
-  /* 284 */ {.line = "", .timer = TimerStep::Arm, .followUp = 285},  // The player threatens to take him to the head.
-  /* 285 */ {.colour = kBrzdely, .line = "", .timer = TimerStep::Arm, .followUp = 286},  // Brzdělý gives in.
-  /* 286 */ {.line = "", .effects = {show(El::SpeedButton6)}, .timer = TimerStep::Stop},  // The player gets the locker number.
-  /* 287 */ {.line = ""},  // Locker news in the wrong place: tell the janitor.
-  /* 288 */ {.line = "", .effects = {hide(El::SpeedButton6)}, .timer = TimerStep::Arm, .followUp = 289},  // Gives the janitor the locker number.
-  /* 289 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 290},  // The janitor will fetch the rifle.
-  /* 290 */ {.line = "", .timer = TimerStep::Arm, .followUp = 291},  // The player asks for the rifle.
-  /* 291 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 292},  // The janitor is reluctant but feels obliged.
-  /* 292 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 293},  // The janitor wants fitness-room access in return.
-  /* 293 */ {.line = "", .effects = {show(El::SpeedButton13)}, .timer = TimerStep::Stop},  // The player agrees to arrange it while he fetches the rifle.
-  /* 294 */ {.line = ""},  // Fitness question in the wrong place: nobody here decides it.
-  /* 295 */ {.line = ""},  // Fitness question in a gym: ask at the fitness room itself.
-  /* 296 */ {.line = "", .effects = {hide(El::SpeedButton13)}, .timer = TimerStep::Arm, .followUp = 297},  // Asks Ploužek whether the janitor may train there.
-  /* 297 */ {.colour = kPlouzek, .line = "", .timer = TimerStep::Arm, .followUp = 298},  // Ploužek agrees at once.
-  /* 298 */ {.line = "", .timer = TimerStep::Arm, .followUp = 299},  // The player hurries to tell the janitor.
-  /* 299 */ {.line = "", .effects = {show(El::Panel17), moveTo(17), hide(El::Panel15)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 300},  // In the janitor's room he reports the fitness-room deal.
-  /* 300 */ {.colour = kSkolnik, .line = "", .timer = TimerStep::Arm, .followUp = 301},  // The janitor hands over the rifle.
-  /* 301 */ {.line = "", .effects = {show(El::Puska)}, .timer = TimerStep::Stop},  // The player thanks him; the rifle is his.
-  /* 302 */ {.line = ""},  // Rifle used at A2: far too many of them to shoot.
-  /* 303 */ {.line = ""},  // Rifle offered to Kvapa: better give it straight to Drabus.
-  /* 304 */ {.line = ""},  // Rifle used elsewhere: no shooting here.
-  /* 305 */ {.line = "", .effects = {hide(El::Puska)}, .timer = TimerStep::Arm, .followUp = 306},  // Brings Drabus the rifle in exchange for the oil.
-  /* 306 */ {.colour = kDrabus, .line = "", .timer = TimerStep::Arm, .followUp = 307},  // Drabus hands over the oil.
-  /* 307 */ {.line = "", .effects = {show(El::Olej)}, .timer = TimerStep::Stop},  // The player thanks him; the oil is his.
-  /* 308 */ {.line = ""},  // Oil used outside A2: it is saved for A2.
-  /* 309 */ {.line = "", .effects = {hide(El::Olej), set(Flag::OlejVylit)}},  // Pours the oil in A2; only the fire is missing.
+  /* 251 */ {.line = "Žblunku, ty víš všechno. Kde se učí třída ST1?", .timer = TimerStep::Arm, .followUp = 253},  // Asks Žblunk where class ST1 is.
+  /* 252 */ {.line = "Kde je ST1? To ví jen ochotný zástupce Žblunk. Zeptám se jeho."},  // ST1 question in the wrong place: ask the helpful deputy head.
+  /* 253 */ {.colour = kZblunk, .line = "ŽBLUNK: Moment, mrknu do rozvrhu... ST1 je teď ve videoučebně.", .timer = TimerStep::Arm, .followUp = 254},  // Žblunk looks it up: ST1 is in the video classroom.
+  /* 254 */ {.line = "Díky, Žblunku, bez tebe bych tu bloudil až do důchodu.", .effects = {hide(El::SpeedButton10), show(El::SpeedButton11)}, .timer = TimerStep::Stop},  // The player thanks him.
+  /* 255 */ {.line = "Třída ST1 tady není, tak tu nebude ani ten Brzdělý."},  // Brzdělý question in the wrong place: ST1 is not here.
+  /* 256 */ {.line = "Šmídlová, promiň, že ruším. Mohl bych na chvilku mluvit s Brzdělým?", .timer = TimerStep::Arm, .followUp = 257},  // Asks Šmídlová to speak with Brzdělý.
+  /* 257 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Brzdělý! Pojď sem dopředu, a rychle!", .timer = TimerStep::Arm, .followUp = 258},  // Šmídlová calls Brzdělý over.
+  /* 258 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: Co je, paní profesorko? Já nic neudělal, fakt!", .timer = TimerStep::Arm, .followUp = 259},  // Brzdělý answers his teacher.
+  /* 259 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Tohle je pan profesor Krutovski. Chce s tebou mluvit.", .timer = TimerStep::Arm, .followUp = 260},  // Šmídlová introduces the player by name.
+  /* 260 */ {.line = "Pan ředitel chce znát číslo tvé skříňky. Tak sem s ním.", .timer = TimerStep::Arm, .followUp = 261},  // The player claims the head wants Brzdělý's locker number.
+  /* 261 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: Řeknu, když mě odpoledne pustíte do CADu. Mám tam hru.", .timer = TimerStep::Arm, .followUp = 262},  // Brzdělý wants afternoon access to the CAD classroom in return.
+  /* 262 */ {.line = "Dobře, domluvím ti to. Ale pak chci to číslo, jasné?", .effects = {hide(El::SpeedButton11), show(El::SpeedButton12)}, .timer = TimerStep::Stop},  // The player agrees to arrange it.
+  /* 263 */ {.line = "Na CAD se musím zeptat v učebně CADu. Tady mi to nikdo nepovolí."},  // CAD question in the wrong place: go to the CAD classroom.
+  /* 264 */ {.line = "Kulíšku, kamaráde, udělal bys pro mě jednu malou laskavost?", .timer = TimerStep::Arm, .followUp = 265},  // Asks Kulíšek for a favour.
+  /* 265 */ {.line = "Mohl by student Brzdělý odpoledne do CADu k počítačům?", .timer = TimerStep::Arm, .followUp = 266},  // Asks whether Brzdělý may use the computers this afternoon.
+  /* 266 */ {.colour = kKulisek, .line = "KULÍŠEK: Mohl. Ale jen když mě zbavíš dnešního zastupování.", .timer = TimerStep::Arm, .followUp = 267},  // Kulíšek wants to be spared substitution duty today.
+  /* 267 */ {.line = "Platí. Zastupování ti zruším, i kdybych měl Žblunka uplatit.", .effects = {hide(El::SpeedButton12), show(El::SpeedButton14)}, .timer = TimerStep::Stop},  // The player agrees.
+  /* 268 */ {.line = "Zastupování tady nikdo neruší. To musím za zástupcem."},  // Substitution question in the wrong place: not arranged here.
+  /* 269 */ {.line = "Žblunku, zruš prosím tě Kulíškovi dnešní zastupování.", .timer = TimerStep::Arm, .followUp = 270},  // Asks Žblunk to cancel Kulíšek's substitution duty.
+  /* 270 */ {.colour = kZblunk, .line = "ŽBLUNK: Zastupování? Klidně ho zruším, proč ne.", .timer = TimerStep::Arm, .followUp = 271},  // Žblunk is willing to cancel it.
+  /* 271 */ {.line = "Žblunku, ty jsi ale ochota sama! Tobě by měli postavit pomník.", .timer = TimerStep::Arm, .followUp = 272},  // The player praises his willingness.
+  /* 272 */ {.colour = kZblunk, .line = "ŽBLUNK: Pomník ne, stačí busta. Daruj škole Komenského z kabinetu.", .timer = TimerStep::Arm, .followUp = 273},  // Žblunk asks for the educator's bust as a gift to the school.
+  /* 273 */ {.line = "Hmm, bustu? Rozmyslím si to. Ten sádrový dědek mi přirostl k srdci.", .effects = {hide(El::SpeedButton14), set(Flag::ChceBystu)}, .timer = TimerStep::Stop},  // The player will think it over.
+  /* 274 */ {.line = "Nechat tu bustu? To mohla rovnou zůstat v kabinetě."},  // Bust offered in the wrong place: no point leaving it here.
+  /* 275 */ {.line = "Žblunku, tady máš bustu Komenského. Dar pro školu, od srdce.", .effects = {hide(El::Bysta)}, .timer = TimerStep::Arm, .followUp = 276},  // Hands the bust to Žblunk.
+  /* 276 */ {.colour = kZblunk, .line = "ŽBLUNK: Nádhera! Pojď, půjdeme to hned říct Kulíškovi.", .timer = TimerStep::Arm, .followUp = 277},  // Žblunk goes with him to tell Kulíšek.
+  /* 277 */ {.colour = kZblunk, .line = "ŽBLUNK: Kulíšku, tvé dnešní zastupování se ruší. Poděkuj kolegovi.", .effects = {show(El::Panel10), moveTo(10), hide(El::Panel9)}, .order = Order::EffectsAfterColour, .timer = TimerStep::Arm, .followUp = 278},  // In the CAD classroom Žblunk tells Kulíšek the substitution is cancelled.
+  /* 278 */ {.colour = kKulisek, .line = "KULÍŠEK: Díky, kolego! Ať tedy Brzdělý odpoledne přijde do CADu.", .timer = TimerStep::Arm, .followUp = 279},  // Kulíšek thanks him; Brzdělý may come.
+  /* 279 */ {.line = "Výborně. Letím to říct Brzdělému do videoučebny.", .timer = TimerStep::Arm, .followUp = 280},  // The player goes to tell Brzdělý.
+  /* 280 */ {.line = "Brzdělý! Odpoledne můžeš do CADu, domluvil jsem ti to.", .effects = {show(El::Panel3), moveTo(3), hide(El::Panel10)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 281},  // In the video classroom he calls Brzdělý and reports the CAD deal.
+  /* 281 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: No jo, no. A co má být?", .timer = TimerStep::Arm, .followUp = 282},  // Brzdělý shrugs.
+  /* 282 */ {.line = "Co má být? Číslo tvé skříňky, ty budižkničemu!", .timer = TimerStep::Arm, .followUp = 283},  // The player demands the locker number.
+  /* 283 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: A proč ho chcete vědět?", .timer = TimerStep::Arm, .followUp = 284},  // Brzdělý asks why.
+  /* 284 */ {.line = "Neptej se a mluv, nebo tě odvedu k řediteli!", .timer = TimerStep::Arm, .followUp = 285},  // The player threatens to take him to the head.
+  /* 285 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: Dobře, dobře... Mám skříňku číslo třináct.", .timer = TimerStep::Arm, .followUp = 286},  // Brzdělý gives in.
+  /* 286 */ {.line = "Třináctka. Výborně, to číslo se školníkovi bude hodit.", .effects = {show(El::SpeedButton6)}, .timer = TimerStep::Stop},  // The player gets the locker number.
+  /* 287 */ {.line = "Číslo Brzdělého skříňky musím říct školníkovi, ne tady."},  // Locker news in the wrong place: tell the janitor.
+  /* 288 */ {.line = "Pane školníku, už vím, kterou skříňku má Brzdělý! Číslo třináct.", .effects = {hide(El::SpeedButton6)}, .timer = TimerStep::Arm, .followUp = 289},  // Gives the janitor the locker number.
+  /* 289 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Třináctka? To jdu hned s pákou pro tu pušku.", .timer = TimerStep::Arm, .followUp = 290},  // The janitor will fetch the rifle.
+  /* 290 */ {.line = "A tu pušku mi potom dáte, že jo?", .timer = TimerStep::Arm, .followUp = 291},  // The player asks for the rifle.
+  /* 291 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: No... nerad. Ale když jste mi pomohl, tak asi musím.", .timer = TimerStep::Arm, .followUp = 292},  // The janitor is reluctant but feels obliged.
+  /* 292 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže chci něco za něco. Chci chodit do posilovny.", .timer = TimerStep::Arm, .followUp = 293},  // The janitor wants fitness-room access in return.
+  /* 293 */ {.line = "Domluvím to. Vy zatím dojděte pro tu pušku.", .effects = {show(El::SpeedButton13)}, .timer = TimerStep::Stop},  // The player agrees to arrange it while he fetches the rifle.
+  /* 294 */ {.line = "O posilovně tady nikdo nerozhoduje. To musím za Ploužkem."},  // Fitness question in the wrong place: nobody here decides it.
+  /* 295 */ {.line = "V tělocvičně mi posilovnu nikdo nepovolí. Musím do posilovny."},  // Fitness question in a gym: ask at the fitness room itself.
+  /* 296 */ {.line = "Ploužku, mohl by k tobě do posilovny chodit cvičit školník?", .effects = {hide(El::SpeedButton13)}, .timer = TimerStep::Arm, .followUp = 297},  // Asks Ploužek whether the janitor may train there.
+  /* 297 */ {.colour = kPlouzek, .line = "PLOUŽEK: Jasně, ať přijde! Aspoň nebudu zvedat činky sám.", .timer = TimerStep::Arm, .followUp = 298},  // Ploužek agrees at once.
+  /* 298 */ {.line = "Paráda! Letím to říct školníkovi.", .timer = TimerStep::Arm, .followUp = 299},  // The player hurries to tell the janitor.
+  /* 299 */ {.line = "Pane školníku, do posilovny můžete! Ploužek souhlasí.", .effects = {show(El::Panel17), moveTo(17), hide(El::Panel15)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 300},  // In the janitor's room he reports the fitness-room deal.
+  /* 300 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Díky. Dohoda je dohoda, tady máte tu pušku.", .timer = TimerStep::Arm, .followUp = 301},  // The janitor hands over the rifle.
+  /* 301 */ {.line = "Děkuju. Puška je moje. Drabus bude mít radost.", .effects = {show(El::Puska)}, .timer = TimerStep::Stop},  // The player thanks him; the rifle is his.
+  /* 302 */ {.line = "Střílet v A2? Je jich tam tolik, že bych nestačil nabíjet."},  // Rifle used at A2: far too many of them to shoot.
+  /* 303 */ {.line = "Proč dávat pušku Kvapovi? Rovnou ji odnesu Drabusovi."},  // Rifle offered to Kvapa: better give it straight to Drabus.
+  /* 304 */ {.line = "Mám tady snad začít střílet? To radši ne, ještě ne."},  // Rifle used elsewhere: no shooting here.
+  /* 305 */ {.line = "Drabusi, tady je tvoje vytoužená puška. A teď sem s olejem!", .effects = {hide(El::Puska)}, .timer = TimerStep::Arm, .followUp = 306},  // Brings Drabus the rifle in exchange for the oil.
+  /* 306 */ {.colour = kDrabus, .line = "DRABUS: Konečně! Ty jsi poklad. Tady máš olej, celý kanystr.", .timer = TimerStep::Arm, .followUp = 307},  // Drabus hands over the oil.
+  /* 307 */ {.line = "Díky! Olej je můj. A2, třes se!", .effects = {show(El::Olej)}, .timer = TimerStep::Stop},  // The player thanks him; the oil is his.
+  /* 308 */ {.line = "Olej tady plýtvat nebudu. Ten je na A2."},  // Oil used outside A2: it is saved for A2.
+  /* 309 */ {.line = "Tak, A2 je pěkně polita olejem. Teď už chybí jen oheň...", .effects = {hide(El::Olej), set(Flag::OlejVylit)}},  // Pours the oil in A2; only the fire is missing.
   /* 310 */ {.colour = kNarrator, .line = "Chá, chá! A máš po všem!"},  // Final line when A2 goes up in flames.
 }};
 // clang-format on
