@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/layout.h"
+#include "tools/png.h"
 
 namespace kravalon {
 namespace {
@@ -302,6 +303,16 @@ std::optional<std::string> Driver::handle(std::string_view line) {
   auto args = w.size() - 1;
 
   if (cmd == "state" && args == 0) return state();
+
+  // The picture the window would show now, as a PNG file.
+  if (cmd == "render" && args == 1) {
+    Framebuffer fb;
+    renderer_.draw(game_.okno, ui_.state(), fb);
+    std::string error;
+    if (!writePng(std::string(w[1]), fb, &error)) return failure(error);
+    return kOk;
+  }
+
   if (cmd == "ui" && args == 0) return uiState();
   if (auto answer = handleInput(w)) return answer;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/renderer.h"
 #include "app/ui.h"
 #include "engine/okno.h"
 
@@ -51,6 +52,7 @@ class Driver {
   std::ostream& out_;
   ScriptedAnswers answers_;
   TOkno game_{answers_};
+  Renderer renderer_;
   Ui ui_;
   bool quitting_ = false;
 };

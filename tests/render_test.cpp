@@ -1,0 +1,542 @@
+// What the window shows: pixel probes of the screens a player meets, the
+// fit of every text in its element with the real fonts, and golden images of
+// whole screens.
+//
+// The golden images live in tests/golden/. After a deliberate change of the
+// look, rewrite them with KRAVALON_REWRITE_GOLDEN=1 and look at each before
+// committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/renderer.h"
+#include "engine/okno.h"
+#include "script/catalogue.h"
+#include "tools/png.h"
+
+namespace kravalon {
+namespace {
+
+constexpr Rgb kFace{212, 208, 200};
+constexpr Rgb kShadow{128, 128, 128};
+
+class NoAnswer : public YesNo {
+ public:
+  bool ask(std::string_view, std::string_view) override { return false; }
+};
+
+// Pictures made up on the spot, so that tests see where and how they land.
+class FakePictures : public PictureSource {
+ public:
+  std::map<El, Bitmap> bitmaps;
+  const Bitmap* picture(El e) override {
+    auto it = bitmaps.find(e);
+    return it == bitmaps.end() ? nullptr : &it->second;
+  }
+};
+
+Bitmap solid(int w, int h, Rgb c) {
+  return {w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), pack(c))};
+}
+
+// The smallest rectangle holding every pixel inside `within` that differs
+// from `background`; empty when there is none.
+Rect inkBounds(const Framebuffer& fb, Rect within, Rgb background) {
+  int x0 = within.x + within.w, y0 = within.y + within.h, x1 = within.x - 1, y1 = within.y - 1;
+  for (int y = within.y; y < within.y + within.h; ++y)
+    for (int x = within.x; x < within.x + within.w; ++x)
+      if (fb.rgb(x, y) != background) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < x0) return {};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool allOf(const Framebuffer& fb, Rect r, Rgb c) { return inkBounds(fb, r, c).w == 0; }
+
+class RenderTest : public ::testing::Test {
+ protected:
+  NoAnswer noAnswer;
+  TOkno game{noAnswer};
+  WindowModel& okno = game.okno;
+  FakePictures pictures;
+  Renderer renderer{&pictures};
+  UiState ui;
+  Framebuffer fb;
+
+  void SetUp() override { game.FormCreate(); }
+  void render() { renderer.draw(okno, ui, fb); }
+  Rgb at(int x, int y) const { return fb.rgb(x, y); }
+};
+
+// [SECTION] The first sight ------------------------------------------------
+
+TEST_F(RenderTest, NoticeCoversTheWholeWindowAtStart) {
+  render();
+  EXPECT_EQ(at(0, 0), kWhite);
+  EXPECT_EQ(at(479, 336), kWhite);
+  EXPECT_EQ(at(160, 140), kWhite) << "nothing of the scene area shows through";
+
+  // The heading and the first line are there.
+  EXPECT_GT(inkBounds(fb, windowRect(El::UPO), kWhite).h, 20);
+  EXPECT_GT(inkBounds(fb, windowRect(El::Label41), kWhite).w, 250);
+
+  // Each check box: a sunken white box, nothing ticked, the continue button
+  // not yet there.
+  for (El box : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4}) {
+    Rect r = windowRect(box);
+    int top = r.y + 2;
+    SCOPED_TRACE(std::string(nameOf(box)));
+    EXPECT_EQ(at(r.x, top), kShadow);
+    EXPECT_EQ(at(r.x + 12, top + 12), kWhite);
+    EXPECT_EQ(at(r.x + 1, top + 1), (Rgb{64, 64, 64}));
+    EXPECT_TRUE(allOf(fb, {r.x + 2, top + 2, 9, 9}, kWhite));
+  }
+  EXPECT_TRUE(allOf(fb, windowRect(El::Button1), kWhite));
+}
+
+TEST_F(RenderTest, CheckMarkAndFocusRectangleOnTheNotice) {
+  okno.setChecked(El::CheckBox2, true);
+  ui.focused = El::CheckBox3;
+  render();
+  Rect two = windowRect(El::CheckBox2), three = windowRect(El::CheckBox3);
+  Rect tick = inkBounds(fb, {two.x + 2, two.y + 4, 9, 9}, kWhite);
+  EXPECT_EQ(tick, (Rect{two.x + 3, two.y + 5, 7, 7}));
+  // The dotted rectangle hugs the caption: its top row alternates.
+  Rect dotted = inkBounds(fb, {three.x + 14, three.y, three.w - 14, three.h}, kWhite);
+  ASSERT_GT(dotted.w, 100);
+  for (int x = dotted.x; x + 1 < dotted.x + dotted.w; ++x)
+    EXPECT_NE(at(x, dotted.y), at(x + 1, dotted.y)) << x;
+  EXPECT_TRUE(allOf(fb, {two.x + 14, two.y, two.w - 14, 1}, kWhite)) << "only the focused one";
+}
+
+class BehindTheNotice : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    okno.hide(El::VAROVANI);
+    render();
+  }
+};
+
+TEST_F(BehindTheNotice, RegionsHaveTheirColoursAndBevels) {
+  struct Probe {
+    const char* what;
+    int x, y;
+    Rgb colour;
+  };
+  // clang-format off
+  const Probe probes[] = {
+    {"top bar between its buttons",        240,  12, kWhite},
+    {"scene area inside",                  160, 145, kBlack},
+    {"scene bevel, top-left corner",         0,  25, kShadow},
+    {"scene bevel, top edge",              200,  25, kShadow},
+    {"scene bevel, left edge",               0, 200, kShadow},
+    {"scene bevel, right edge",            319, 100, kWhite},
+    {"scene bevel, bottom edge",           100, 264, kWhite},
+    {"scene bevel, top-right corner",      319,  25, kWhite},
+    {"scene area just inside the bevel",     1,  26, kBlack},
+    {"question panel",                     400, 145, kBlack},
+    {"question panel's left column",       320,  26, kBlack},
+    {"message line, left end",               1, 266, kYellow},
+    {"message line, right end",            479, 284, kYellow},
+    {"strip bevel, top-left",                0, 285, kShadow},
+    {"strip bevel, top edge",              240, 285, kShadow},
+    {"strip bevel, bottom edge",           240, 336, kWhite},
+    {"strip bevel, right edge",            479, 300, kWhite},
+    {"strip inside",                         1, 286, kWhite},
+  };
+  // clang-format on
+  for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.colour) << p.what;
+  EXPECT_TRUE(allOf(fb, {1, 286, 478, 50}, kWhite)) << "no item is carried yet";
+  EXPECT_TRUE(allOf(fb, {321, 25, 159, 240}, kBlack)) << "no question yet";
+}
+
+TEST_F(BehindTheNotice, WelcomeLineIsCentredOnTheYellowBand) {
+  Rect band = windowRect(El::Texty);
+  Rect ink = inkBounds(fb, band, kYellow);
+  ASSERT_GT(ink.w, 100);
+  EXPECT_LE(std::abs((ink.x - band.x) - (band.x + band.w - ink.x - ink.w)), 8);
+  EXPECT_LE(std::abs((ink.y - band.y) - (band.y + band.h - ink.y - ink.h)), 4);
+  // Every coloured pixel is the narrator's grey: no smoothing.
+  for (int y = ink.y; y < ink.y + ink.h; ++y)
+    for (int x = ink.x; x < ink.x + ink.w; ++x)
+      ASSERT_TRUE(at(x, y) == kYellow || at(x, y) == kNarrator) << x << "," << y;
+}
+
+TEST_F(BehindTheNotice, TopBarButtonsShowTheirCaptionsOnly) {
+  for (El b : {El::NewGame, El::HowTo}) {
+    Rect r = windowRect(b);
+    Rect ink = inkBounds(fb, r, kWhite);
+    SCOPED_TRACE(std::string(nameOf(b)));
+    EXPECT_GT(ink.w, 60);
+    EXPECT_GT(ink.x, r.x + 1) << "no frame at rest";
+    EXPECT_LT(ink.x + ink.w, r.x + r.w - 1);
+  }
+}
+
+// [SECTION] Flat buttons, containers, captions, pictures -------------------
+
+TEST_F(RenderTest, HotSpotFrameFollowsHoverAndPress) {
+  okno.hide(El::VAROVANI);
+  okno.show(El::PlanA);
+  Rect r = windowRect(El::Place12);
+  struct Case {
+    const char* state;
+    bool hovered, pressed;
+    Rgb topLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"at rest", false, false, kWhite, kWhite},
+      {"hovered", true, false, kWhite, kShadow},
+      {"pressed", true, true, kShadow, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ui.hovered = c.hovered ? std::optional(El::Place12) : std::nullopt;
+    ui.pressed = c.pressed ? std::optional(El::Place12) : std::nullopt;
+    render();
+    EXPECT_EQ(at(r.x, r.y), c.topLeft);
+    EXPECT_EQ(at(r.x, r.y + r.h - 2), c.topLeft);
+    EXPECT_EQ(at(r.x + r.w - 1, r.y + r.h - 1), c.bottomRight);
+    EXPECT_EQ(at(r.x + r.w - 1, r.y + 1), c.bottomRight);
+    EXPECT_TRUE(allOf(fb, {r.x + 1, r.y + 1, r.w - 2, r.h - 2}, kWhite)) << "no face of its own";
+    EXPECT_TRUE(allOf(fb, {r.x - 1, r.y - 1, r.w + 2, 1}, kWhite)) << "nothing outside it";
+  }
+}
+
+TEST_F(RenderTest, PressedQuestionMovesItsCaptionDownRight) {
+  okno.hide(El::VAROVANI);
+  okno.show(El::SpeedButton12);
+  Rect r = windowRect(El::SpeedButton12);
+  Rect inside{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
+  render();
+  Rect rest = inkBounds(fb, inside, kBlack);
+  ui.hovered = ui.pressed = El::SpeedButton12;
+  render();
+  Rect held = inkBounds(fb, inside, kBlack);
+  ASSERT_GT(rest.w, 100);
+  EXPECT_EQ(held, (Rect{rest.x + 1, rest.y + 1, rest.w, rest.h}));
+}
+
+TEST_F(RenderTest, HiddenContainerHidesWhatItHolds) {
+  okno.hide(El::VAROVANI);
+  okno.show(El::SpeedButton1);
+  okno.hide(El::Nabidka);
+  ui.hovered = El::SpeedButton1;
+  render();
+  EXPECT_TRUE(allOf(fb, windowRect(El::Nabidka), kFace))
+      << "the window's own face, and no caption or frame of the shown button";
+}
+
+TEST_F(RenderTest, MessageLineWiderThanTheWindowLosesBothEnds) {
+  okno.hide(El::VAROVANI);
+  Rect band = windowRect(El::Texty);
+  okno.setCaption(std::string(80, 'M'));  // 560 px in the fixed-pitch face
+  render();
+  Rect ink = inkBounds(fb, band, kYellow);
+  EXPECT_EQ(ink.x, 0);
+  EXPECT_EQ(ink.x + ink.w, 480);
+  // The cut is even: the left end shows the same columns of its M as the
+  // right end shows of its own, mirrored (an M is symmetric).
+  for (int y = band.y; y < band.y + band.h; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(at(x, y), at(479 - x, y)) << x << "," << y;
+}
+
+TEST_F(RenderTest, PictureStandsAtNaturalSizeCutAtItsElement) {
+  okno.hide(El::VAROVANI);
+  okno.show(El::Panel2);
+  constexpr Rgb kPhoto{10, 120, 30};
+  pictures.bitmaps[El::Kabinet] = solid(320, 240, kPhoto);
+  render();
+  EXPECT_EQ(at(1, 26), kPhoto);
+  EXPECT_EQ(at(318, 263), kPhoto);
+  EXPECT_EQ(at(319, 100), kWhite) << "the last two columns fall under the bevel";
+  EXPECT_EQ(at(100, 264), kWhite);
+  EXPECT_EQ(at(320, 100), kBlack) << "nothing spills into the question panel";
+}
+
+TEST_F(RenderTest, SmallerPictureLetsItsPanelShowAround) {
+  okno.hide(El::VAROVANI);
+  okno.show(El::Panel1);
+  pictures.bitmaps[El::Hrubomil] = solid(102, 107, kWhite);
+  render();
+  Rect r = windowRect(El::Hrubomil);
+  EXPECT_EQ(at(r.x, r.y), kWhite);
+  EXPECT_EQ(at(r.x + 101, r.y + 106), kWhite);
+  EXPECT_EQ(at(r.x + 102, r.y + 50), kBlack);
+  EXPECT_EQ(at(r.x + 50, r.y + 107), kBlack);
+  EXPECT_TRUE(allOf(fb, {r.x, r.y + 107, 102, 6}, kBlack));
+}
+
+TEST_F(RenderTest, GlyphKeyColourIsTransparent) {
+  okno.hide(El::VAROVANI);
+  struct Case {
+    const char* what;
+    Rgb key;             // the glyph's background, bottom-left pixel included
+    Rgb bottomLeft;
+    bool backgroundShows;  // does the glyph's background cover the strip?
+  };
+  const Case cases[] = {
+      {"background is the key", {1, 2, 3}, {1, 2, 3}, false},
+      {"only the corner is the key", {250, 250, 250}, {238, 238, 237}, true},
+  };
+  constexpr Rgb kInk{200, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap g = solid(20, 30, c.key);
+    for (int y = 10; y < 20; ++y)
+      for (int x = 5; x < 15; ++x) g.pixels[static_cast<std::size_t>(y * 20 + x)] = pack(kInk);
+    g.pixels[static_cast<std::size_t>(29 * 20)] = pack(c.bottomLeft);
+    pictures.bitmaps[El::Mic] = g;
+    okno.show(El::Mic);
+    render();
+    Rect slot = windowRect(El::Mic);
+    Rect glyph{slot.x + (slot.w - 20) / 2, slot.y + (slot.h - 30) / 2, 20, 30};
+    Rect inkOnly{glyph.x + 5, glyph.y + 10, 10, 10};
+    EXPECT_EQ(inkBounds(fb, slot, kWhite), c.backgroundShows ? glyph : inkOnly);
+    EXPECT_EQ(at(glyph.x, glyph.y + 29), kWhite) << "the bottom-left pixel itself";
+    EXPECT_EQ(at(glyph.x + 10, glyph.y + 15), kInk);
+  }
+}
+
+// [SECTION] Tooltip and message box ----------------------------------------
+
+TEST_F(RenderTest, TooltipStaysInsideTheWindow) {
+  okno.hide(El::VAROVANI);
+  constexpr Rgb kTip{255, 255, 225};
+  struct Case {
+    int x, y;
+  };
+  for (Case c : {Case{10, 10}, Case{470, 10}, Case{10, 330}, Case{475, 335}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    ui.tooltip = Tooltip{std::string(def(El::Texty).hint), c.x, c.y};
+    render();
+    // The pale box, found by its fill, lies whole inside the window with its
+    // black border around it.
+    Rect fill{480, 337, 0, 0};
+    int x0 = 480, y0 = 337, x1 = -1, y1 = -1;
+    for (int y = 0; y < 337; ++y)
+      for (int x = 0; x < 480; ++x)
+        if (at(x, y) == kTip) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0);
+    fill = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    EXPECT_GE(fill.x, 1);
+    EXPECT_GE(fill.y, 1);
+    EXPECT_LE(fill.x + fill.w, 479);
+    EXPECT_LE(fill.y + fill.h, 336);
+    EXPECT_EQ(at(fill.x - 1, fill.y - 1), kBlack);
+    EXPECT_EQ(at(fill.x + fill.w, fill.y + fill.h), kBlack);
+    if (c.y < 100) {
+      EXPECT_GE(fill.y, c.y + 15) << "below the mouse when there is room";
+    } else {
+      EXPECT_LT(fill.y + fill.h, c.y) << "above the mouse near the bottom";
+    }
+  }
+}
+
+TEST_F(RenderTest, MessageBoxIsCentredWithItsButtonsInside) {
+  MessageBoxState box{.up = true,
+                      .text = "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
+                      .caption = "Jsi si jistý?"};
+  BoxGeometry g = renderer.boxGeometry(box);
+  EXPECT_LE(std::abs((g.box.x) - (480 - g.box.x - g.box.w)), 1);
+  EXPECT_LE(std::abs((g.box.y) - (337 - g.box.y - g.box.h)), 1);
+  for (Rect b : {g.ano, g.ne}) {
+    EXPECT_EQ(b.w, 75);
+    EXPECT_EQ(b.h, 23);
+    EXPECT_TRUE(g.box.contains(b.x, b.y) && g.box.contains(b.x + b.w - 1, b.y + b.h - 1));
+  }
+  EXPECT_LT(g.ano.x + g.ano.w, g.ne.x) << "Ano stands left of Ne";
+  EXPECT_EQ(g.ano.y, g.ne.y);
+
+  ui.box = box;
+  render();
+  EXPECT_EQ(at(g.box.x + g.box.w - 30, g.box.y + 5), (Rgb{0, 0, 128})) << "title bar";
+  EXPECT_EQ(at(g.ano.x, g.ano.y), kBlack) << "the focused button is outlined";
+  EXPECT_EQ(at(g.ne.x, g.ne.y), kWhite) << "the other is not";
+
+  box.focus = BoxButton::Ne;
+  box.pressed = BoxButton::Ne;
+  ui.box = box;
+  render();
+  EXPECT_EQ(at(g.ne.x, g.ne.y), kBlack);
+  EXPECT_EQ(at(g.ne.x + 1, g.ne.y + 1), kShadow) << "pressed: flat shadow frame";
+}
+
+TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
+  MessageBoxState box{.up = true, .text = std::string(30, 'x') + " " + std::string(60, 'y') +
+                                          " " + std::string(60, 'z'),
+                      .caption = "Jsi si jistý?"};
+  BoxGeometry g = renderer.boxGeometry(box);
+  EXPECT_GE(g.box.x, 0);
+  EXPECT_LE(g.box.x + g.box.w, 480);
+}
+
+// [SECTION] Every text fits its element --------------------------------------
+
+// Labels were sized to their texts in the original; ours are fixed, so a
+// text that grew would be cut. Reports every offender at once.
+TEST(TextFit, EveryCaptionFitsItsElement) {
+  Renderer renderer;
+  for (const ElementDef& d : kLayout) {
+    if (!*d.caption || d.id == El::Texty) continue;
+    int room = d.rect.w;
+    if (d.kind == Kind::CheckBox) room -= 13 + 4;
+    if (d.kind == Kind::PushButton) room -= 6;  // its bevels and a pixel of air
+    int width = renderer.textWidth(d.font, d.caption);
+    EXPECT_LE(width, room) << d.name << " is " << width << " px wide in " << room
+                           << " px: \"" << d.caption << "\"";
+  }
+}
+
+TEST(TextFit, EveryMessageFitsTheMessageLine) {
+  Renderer renderer;
+  const int room = def(El::Texty).rect.w;
+  EXPECT_LE(renderer.textWidth(FontId::MonoBold11, std::string(68, 'W')), room)
+      << "the longest line the script may have";
+  for (std::uint32_t n = 0; n < kMessageCount; ++n) {
+    int width = renderer.textWidth(FontId::MonoBold11, kCatalogue[n].line);
+    EXPECT_LE(width, room) << "message " << n << " is " << width << " px: \""
+                           << kCatalogue[n].line << "\"";
+  }
+  EXPECT_LE(renderer.textWidth(FontId::MonoBold11, kMessage41Polite.line), room);
+}
+
+// [SECTION] Golden screens ---------------------------------------------------
+
+struct Screen {
+  const char* name;
+  void (*setUp)(TOkno& game, UiState& ui);
+};
+
+void noticeHalfAccepted(TOkno& g, UiState& ui) {
+  g.okno.setChecked(El::CheckBox1, true);
+  g.okno.setChecked(El::CheckBox2, true);
+  ui.focused = El::CheckBox3;
+}
+
+void aboutPage(TOkno& g, UiState& ui) {
+  g.okno.hide(El::VAROVANI);
+  g.HowToClick();
+  ui.focused = El::OKi;
+}
+
+void intro(TOkno& g, UiState& ui) {
+  g.okno.hide(El::VAROVANI);
+  g.NewGameClick();
+  ui.hovered = El::JduDoToho;
+}
+
+void planA(TOkno& g, UiState& ui) {
+  g.okno.hide(El::VAROVANI);
+  g.okno.show(El::PlanA);
+  for (El q : {El::SpeedButton1, El::SpeedButton4, El::SpeedButton5}) g.okno.show(q);
+  g.okno.setCaption("Zde jsou místa budovy A, kam mohu jít...");
+  g.okno.setCaptionColour(kBlack);
+  ui.hovered = El::Place12;
+}
+
+void planB(TOkno& g, UiState& ui) {
+  g.okno.hide(El::VAROVANI);
+  g.okno.show(El::PlanB);
+  g.okno.setCaption("Zde jsou místa budovy B, kam mohu jít...");
+  g.okno.setCaptionColour(kBlack);
+  ui.hovered = ui.pressed = El::Place7;
+}
+
+// A place in the middle of the game: a full question panel, several things
+// carried (their glyphs are drawn elsewhere), a teacher answering, and the
+// hint of the question under the mouse.
+void placeDuringExchange(TOkno& g, UiState& ui) {
+  g.okno.hide(El::VAROVANI);
+  g.okno.show(El::Panel7);
+  for (int i = index(El::SpeedButton1); i <= index(El::SpeedButton6); ++i)
+    g.okno.show(static_cast<El>(i));
+  g.okno.setCaption("KLIŠ: Zapalovač? Na hodině tělocviku? Ty jsi normální?");
+  g.okno.setCaptionColour(kKlis);
+  ui.hovered = El::SpeedButton13;
+  ui.tooltip = Tooltip{def(El::SpeedButton13).hint, 400, 250};
+}
+
+void yesNoBox(TOkno& g, UiState& ui) {
+  intro(g, ui);
+  ui.hovered.reset();
+  ui.box = {.up = true,
+            .text = "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
+            .caption = "Jsi si jistý?"};
+}
+
+void ending(TOkno& g, UiState&) {
+  g.okno.hide(El::VAROVANI);
+  g.okno.show(El::Panel12);
+  g.okno.show(El::Ending);
+  g.okno.setCaption("Hurá! Hoří! A2 je v plamenech!");
+  g.okno.setCaptionColour(kBlack);
+}
+
+const Screen kScreens[] = {
+    {"notice", noticeHalfAccepted}, {"about", aboutPage},
+    {"intro", intro},               {"plan_a", planA},
+    {"plan_b", planB},              {"place_exchange", placeDuringExchange},
+    {"yes_no_box", yesNoBox},       {"ending", ending},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class GoldenScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(GoldenScreen, MatchesItsImage) {
+  NoAnswer noAnswer;
+  TOkno game{noAnswer};
+  game.FormCreate();
+  UiState ui;
+  GetParam().setUp(game, ui);
+  Renderer renderer;
+  Framebuffer fb;
+  renderer.draw(game.okno, ui, fb);
+
+  const std::string path = std::string(KRAVALON_GOLDEN_DIR) + "/" + GetParam().name + ".png";
+  const char* rewrite = std::getenv("KRAVALON_REWRITE_GOLDEN");
+  if (rewrite && std::string(rewrite) == "1") {
+    std::string error;
+    ASSERT_TRUE(writePng(path, fb, &error)) << error;
+    return;
+  }
+  std::string error;
+  auto golden = readPng(path, &error);
+  ASSERT_TRUE(golden) << error << " (KRAVALON_REWRITE_GOLDEN=1 writes it)";
+  ASSERT_EQ(golden->width, fb.width);
+  ASSERT_EQ(golden->height, fb.height);
+  int differing = 0;
+  std::optional<std::pair<int, int>> first;
+  for (int y = 0; y < fb.height; ++y)
+    for (int x = 0; x < fb.width; ++x)
+      if (golden->at(x, y) != fb.at(x, y)) {
+        ++differing;
+        if (!first) first = {x, y};
+      }
+  if (differing) {
+    const std::string actual = std::string(GetParam().name) + ".actual.png";
+    writePng(actual, fb);
+    ADD_FAILURE() << differing << " pixels differ from " << path << ", the first at "
+                  << first->first << "," << first->second << "; this run's image is " << actual
+                  << " in the test's directory. If the change is meant, rewrite the goldens "
+                     "with KRAVALON_REWRITE_GOLDEN=1 and look at them.";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+}  // namespace
+}  // namespace kravalon
