@@ -4,7 +4,7 @@
 #declare Seed = 14;
 #include "school.inc"
 
-Cam(<-0.1, 1.65, -0.6>, <-0.5, -0.4, 4.5>, 66)
+Cam(<0.2, 1.65, -0.9>, <-0.45, 0.25, 4.5>, 70)
 
 #declare Wall = T_WallDado(rgb <0.84, 0.8, 0.68>, srgb <0.5, 0.46, 0.36>, 1.4)
 #declare Steps = 9; #declare Rise = 0.17; #declare Run = 0.29;
@@ -37,7 +37,15 @@ Pipe(<-0.8, Slab - 0.12, 2.0>, <-0.8, Slab - 0.12, 6.8>, 0.07, 1)
 Pipe(<-0.55, Slab - 0.1, 2.0>, <-0.55, Slab - 0.1, 6.8>, 0.06, 1)
 Pipe(<0.7, Slab - 0.08, 2.0>, <0.7, Slab - 0.08, 6.8>, 0.045, 0)
 Pipe(<-3, Slab - 0.25, 5.5>, <3, Slab - 0.25, 5.5>, 0.08, 1)
-Pipe(<-0.8, Slab - 0.12, 2.0>, <-0.8, 3.0, 2.0>, 0.07, 1)
+// and the same pipes run along the stairwell before they dive under the slab
+Pipe(<-0.8, 2.82, -3>, <-0.8, 2.82, 2.0>, 0.07, 1)
+Pipe(<-0.55, 2.85, -3>, <-0.55, 2.85, 2.0>, 0.06, 1)
+Pipe(<-0.8, Slab - 0.12, 2.0>, <-0.8, 2.82, 2.0>, 0.07, 1)
+Pipe(<-0.55, Slab - 0.1, 2.0>, <-0.55, 2.85, 2.0>, 0.06, 1)
+sphere { <-0.8, 2.82, 2.0>, 0.07 texture { pigment { srgb <0.75, 0.73, 0.68> } finish { F_Matte } } }
+sphere { <-0.8, Slab - 0.12, 2.0>, 0.07 texture { pigment { srgb <0.75, 0.73, 0.68> } finish { F_Matte } } }
+sphere { <-0.55, 2.85, 2.0>, 0.06 texture { pigment { srgb <0.75, 0.73, 0.68> } finish { F_Matte } } }
+sphere { <-0.55, Slab - 0.1, 2.0>, 0.06 texture { pigment { srgb <0.75, 0.73, 0.68> } finish { F_Matte } } }
 cylinder { <-0.55, Slab - 0.1, 3.0>, <-0.55, Slab - 0.25, 3.0>, 0.02 texture { T_Steel } }
 torus { 0.06, 0.01 translate <-0.55, Slab - 0.25, 3.0> texture { pigment { srgb <0.7, 0.1, 0.05> } } }
 // the counter along the left, with a glass display and a till
@@ -62,5 +70,6 @@ object { Bin() translate <1.8, Bottom, 5.5> }
 // the handrail along the right of the flight
 object { Handrail(<0.85, 0, 0>, <0.85, Bottom, Steps * Run>, 0.9, 3, T_Steel) }
 CeilLampX(<0, 3.0, -1.0>, 1.2, 0.6)
+CeilLampX(<0.1, 3.0, 1.2>, 1.2, 0.8)
 CeilLampX(<-0.8, Slab, 4.2>, 1.2, 0.8)
 CeilLampX(<1.5, Slab, 5.5>, 1.2, 0.5)

@@ -20,7 +20,7 @@ Corridor(-3.0, 1.6, -3, 2.0, 3.0, Wall, T_Lino(srgb <0.5, 0.4, 0.3>), srgb <0.3,
 #declare White = T_Paint(srgb <0.9, 0.9, 0.87>)
 #declare Side = prism { linear_sweep linear_spline 0, 0.018, 6,
   <0, 0>, <-D, 0>, <-D, HFront>, <ZTop, HTop>, <0, HTop>, <0, 0>
-  rotate z * 90 rotate y * 90 }
+  rotate x * -90 rotate y * -90 }
 #declare Slope = degrees(atan2(HTop - HFront, D + ZTop));
 #declare LidLen = vlength(<0, HTop - HFront, D + ZTop>);
 #declare BookCabinet = union {

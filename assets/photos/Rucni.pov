@@ -19,17 +19,22 @@ light_source { <-40, 60, -30>, rgb <1.0, 0.95, 0.85> * 1.4 area_light x * 3, z *
   finish { F_Matte }
 }
 texture {
-  pigment { bozo turbulence 0.8 color_map { [0 srgbt <0.35, 0.33, 0.3, 0.5>] [0.3 srgbt <0.4, 0.38, 0.34, 1>] [1 srgbt 1] } scale <0.4, 1.2, 0.4> }
+  pigment { bozo turbulence 0.9 octaves 6 color_map { [0 srgbt <0.3, 0.28, 0.24, 0.25>] [0.25 srgbt <0.36, 0.34, 0.3, 0.7>] [0.45 srgbt <0.4, 0.38, 0.34, 1>] [1 srgbt 1] } scale <0.5, 1.4, 0.5> }
   finish { F_Matte }
 }
 texture {
-  pigment { function { min(1, max(0, y / 0.9)) } turbulence 0.2 color_map { [0 srgbt <0.25, 0.24, 0.18, 0.3>] [1 srgbt 1] } }
+  // rain runs below the eaves and the canopy
+  pigment { granite color_map { [0 srgbt <0.28, 0.27, 0.25, 0.55>] [0.3 srgbt <0.3, 0.3, 0.28, 1>] [1 srgbt 1] } scale <0.08, 3, 0.08> }
+  finish { F_Matte }
+}
+texture {
+  pigment { function { min(1, max(0, y / 1.2)) } turbulence 0.25 color_map { [0 srgbt <0.22, 0.24, 0.14, 0.15>] [0.5 srgbt <0.3, 0.3, 0.22, 0.6>] [1 srgbt 1] } }
   finish { F_Matte }
 }
 // the building along z at x = 1.0, its face towards -x
-box { <1.0, -0.5, -5>, <4, 6, 20> texture { Render } }
+box { <1.0, -0.5, -5>, <4, 6, 26> texture { Render } }
 // a plinth of darker rough plaster
-box { <0.95, -0.5, -5>, <1.01, 0.5, 20> texture { pigment { granite color_map { [0 srgb <0.4, 0.38, 0.34>] [1 srgb <0.52, 0.5, 0.45>] } scale 0.2 } normal { granite 0.5 scale 0.02 } finish { F_Matte } } }
+box { <0.95, -0.5, -5>, <1.01, 0.5, 26> texture { pigment { granite color_map { [0 srgb <0.4, 0.38, 0.34>] [1 srgb <0.52, 0.5, 0.45>] } scale 0.2 } normal { granite 0.5 scale 0.02 } finish { F_Matte } } }
 
 // the first door, planked, in a deep reveal
 #declare PlankDoor = union {
@@ -57,7 +62,7 @@ object { Door(1.0, 2.05, srgb <0.38, 0.24, 0.14>, 4, 0) OnRightWall(9.5, 0, 1.0)
 box { <0.6, 0.0, 8.3>, <1.0, 0.15, 9.7> texture { pigment { srgb 0.5 } normal { granite 0.4 scale 0.05 } } }
 
 // the paved path: square concrete slabs with weeds in the joints
-box { <-1.6, -0.2, -5>, <1.0, 0, 20>
+box { <-1.6, -0.2, -5>, <1.0, 0, 40>
   texture {
     pigment { brick pigment { srgb <0.25, 0.27, 0.18> }, pigment { granite color_map { [0 srgb <0.45, 0.44, 0.42>] [1 srgb <0.62, 0.6, 0.57>] } scale 0.15 } brick_size <0.5, 0.5, 0.5> mortar 0.015 }
     normal { granite 0.4 scale 0.03 }
@@ -74,7 +79,7 @@ box { <-1.6, -0.2, -5>, <1.0, 0, 20>
 height_field {
   function 128, 128 { 1 - x + 0.04 * f_noise3d(x * 12, 0, y * 12) }
   smooth
-  scale <5, 2.2, 26> translate <-6.55, -0.08, -5>
+  scale <5, 2.2, 45> translate <-6.55, -0.08, -5>
   texture { Grass }
 }
 // a few tufts sticking up near the path
@@ -85,6 +90,16 @@ height_field {
   #declare Hy = -0.08 + 2.2 * (1 - (Px + 6.55) / 5);
   cone { <Px, Hy - 0.02, Pz>, 0.012, <Px + RandRange(-0.06, 0.06), Hy + RandRange(0.06, 0.2), Pz>, 0
     texture { pigment { srgb <RandRange(0.22, 0.4), RandRange(0.35, 0.45), 0.12> } } }
+  #declare I = I + 1;
+#end
+// at the end of the path the yard turns: a low shed, trees behind it
+box { <-3, -0.5, 26>, <6, 3.2, 30> texture { Render } }
+box { <-3.2, 3.2, 25.8>, <6.2, 3.35, 30> texture { pigment { srgb <0.35, 0.3, 0.28> } finish { F_Matte } } }
+#declare I = 0;
+#while (I < 40)
+  sphere { 0, 1 scale <RandRange(1.5, 3), RandRange(2, 4), RandRange(1.5, 3)>
+    translate <RandRange(-12, 8), RandRange(3, 7), RandRange(32, 45)>
+    texture { pigment { granite color_map { [0 srgb <0.12, 0.22, 0.06>] [1 srgb <0.3, 0.4, 0.15>] } scale 0.4 } normal { granite 1 scale 0.2 } finish { F_Matte } } }
   #declare I = I + 1;
 #end
 // a drainpipe and a bush at the corner

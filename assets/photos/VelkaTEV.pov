@@ -3,7 +3,7 @@
 #declare Seed = 16;
 #include "school.inc"
 
-Cam(<-0.4, 1.6, -1.5>, <0.3, 1.4, 4>, 64)
+Cam(<-0.9, 1.6, -1.2>, <0.9, 1.35, 4>, 66)
 
 #declare Wall = T_WallDado(rgb <0.88, 0.86, 0.78>, srgb <0.55, 0.6, 0.62>, 1.6)
 Corridor(-3.0, 3.0, -4, 4.0, 3.4, Wall, T_Terrazzo(srgb <0.58, 0.55, 0.5>), srgb <0.28, 0.26, 0.24>)
@@ -27,7 +27,7 @@ union {
   #end
   box { <0.05, 1.3, 0.02>, <1.35, 1.32, 0.38> texture { T_Glass } }
   box { <0.05, 0.88, 0.02>, <1.35, 0.9, 0.38> texture { T_Glass } }
-  rotate y * -90 translate <2.6, 0, 1.0>
+  rotate y * 90 translate <2.6, 0, 2.6>
 }
 object { Radiator(1.4, 0.55) OnLeftWall(0.0, 0.15, -3.0) }
 box { <-2.95, 0.42, 1.2>, <-2.6, 0.46, 3.2> texture { T_WoodLight } }
