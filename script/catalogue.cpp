@@ -21,7 +21,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  11 */ {.line = "Posilovna. Kdo tady asi tak posiluje? Studenti to určitě nejsou."},  // Arrival at the fitness room; wonders who trains in there.
   /*  12 */ {.line = "Tomuhle říkají velká tělocvična? Chrastová tu takříkajíc učí."},  // Arrival at the big gym, mocking its name; Chrastová teaches there, so to speak.
   /*  13 */ {.line = "Kutloch školníka. Opraví všechno, co se mu zapíše do sešitu. Prý."},  // Arrival at the janitor's room: he repairs whatever is written in his book.
-  /*  14 */ {.line = "Skříňka s třídnicemi. Jenže ne každá třída tu svou třídnici má."},  // Arrival at the class-book cabinet; not every class has its book there.
+  /*  14 */ {.line = "Skříňka na třídnice. Jenže ne každá třída tu svou třídnici má."},  // Arrival at the class-book cabinet; not every class has its book there.
   /*  15 */ {.line = "Kancelář zástupce. Žblunk je prý nesmírně ochotný. To chci vidět."},  // Arrival at the deputy head's office; Žblunk is said to be helpful.
   /*  16 */ {.line = "Videoučebna. Projektor, plátno a tma. Ideální místo na šlofíka."},  // Arrival at the video classroom, with projector and screen.
   /*  17 */ {.line = "Brumlavého myslivna. Má volnou hodinu, takže je pro změnu doma."},  // Arrival at Brumlavý's office; he has a free period and is in.
@@ -48,7 +48,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  38 */ {.line = "Ve sklepě nikdo není, jen tma a pavouci. Koho bych se asi tak ptal?"},  // Lighter question in the cellar: nobody there, of course.
   /*  39 */ {.line = "Žblunka s tím otravovat nebudu. Jeho ochotu si šetřím na horší časy."},  // A question for the deputy head: not worth it; his help is saved for later.
   /*  40 */ {.line = "Hele, Kulišáku, nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 59},  // Asks Kulíšek, by a familiar nickname, for a lighter.
-  /*  41 */ {.line = "Hele, Cvrčku, nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 60},  // Asks Cvrk for a lighter: by a rude nickname, or politely once rebuked.
+  /*  41 */ {.line = "Hej, Cvrčku, ty prcku, nemáš zapalovač?", .timer = TimerStep::Arm, .followUp = 60},  // Asks Cvrk for a lighter: by a rude nickname, or politely once rebuked.
   /*  42 */ {.line = "Do A2 nevlezu ani za nic. A Škvor stejně zapalovač nemá, nekouří."},  // Lighter question at A2: no wish to go in; Škvor has none anyway.
   /*  43 */ {.line = "Rambale, nemáš u sebe zapalovač? Jen na chvilku.", .timer = TimerStep::Arm, .followUp = 63},  // Asks Rambal for a lighter.
   /*  44 */ {.line = "V bufetu zapalovače neprodávají. Jen rohlíky z minulého týdne."},  // Lighter question at the stand: lighters are not sold there.
@@ -125,7 +125,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 115 */ {.line = "V posilovně jsou jen stroje a lidi. Olej leda na svalech."},  // Oil question at the fitness room: only machines and people there.
   /* 116 */ {.line = "Tak to zkusím u Kvapy. Snad ho nějak ukecám.", .effects = {hide(El::SpeedButton2), show(El::SpeedButton4)}, .timer = TimerStep::Stop},  // The player leaves, hoping to persuade Kvapa.
   /* 117 */ {.colour = kDrabus, .line = "DRABUS: Olej mám. Dám ti ho, až mi Kvapa dá, co po něm léta chci.", .timer = TimerStep::Arm, .followUp = 116},  // Drabus will trade the oil for a thing he has long wanted from Kvapa.
-  /* 118 */ {.line = "Olej ve skříňce s třídnicemi? Nesmysl."},  // Oil question at the cabinet: absurd.
+  /* 118 */ {.line = "Olej ve skříňce na třídnice? Nesmysl."},  // Oil question at the cabinet: absurd.
   /* 119 */ {.line = "Drabus to chtěl po Kvapovi. Tady to nikoho nezajímá."},  // Drabus's request in the wrong place: it concerns Kvapa.
   /* 120 */ {.line = "Kvapo, dej už Drabusovi tu věc, co po tobě tak dlouho chce!", .timer = TimerStep::Arm, .followUp = 121},  // Asks Kvapa to give Drabus what he has long wanted.
   /* 121 */ {.colour = kKvapa, .line = "KVAPA: Dám, ale nejdřív mi přineseš náboje do pistole. Jinak nic.", .timer = TimerStep::Arm, .followUp = 122},  // Kvapa wants pistol cartridges in exchange.
@@ -158,7 +158,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 148 */ {.colour = kDrabus, .line = "DRABUS: Táhni! Prachy ti nedám, ani kdybys brečel!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
   /* 149 */ {.colour = kKlis, .line = "KLIŠ: Nesázím se. Hazard do tělocvičny nepatří, leda vybíjená.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
   /* 150 */ {.colour = kZblunk, .line = "ŽBLUNK: Zálohu? To bohužel nejde, výplata je až patnáctého.", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
-  /* 151 */ {.line = "Tak i Žblunkova ochota má své meze. Kdo by to byl řekl.", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
+  /* 151 */ {.line = "Tak i ochota pana zástupce má své meze. Kdo by to byl řekl.", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
   /* 152 */ {.line = "Nepůjčím si sám pár korun? Ne, nepůjčím. Sobě nepůjčuju nikdy."},  // Money question in his own office: asks himself and answers no.
   /* 153 */ {.line = "Šmídlová, nepůjčila bys mi pár korun? Vrátím, čestné slovo.", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
   /* 154 */ {.line = "Brumlavý, nepůjčil bys mi pár korun do výplaty?", .timer = TimerStep::Arm, .followUp = 146},  // Asks Brumlavý for a few crowns.
@@ -181,7 +181,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 171 */ {.colour = kSkvor, .line = "ŠKVOR: Co tu koktáš? Rušíš mi fyziku! Ven!", .timer = TimerStep::Arm, .followUp = 172},  // Škvor rebukes the stammering interruption of his physics lesson.
   /* 172 */ {.line = "To ta A2! Z ní by začal koktat i hlasatel zpráv.", .timer = TimerStep::Stop},  // The player blames A2 for his stammer.
   /* 173 */ {.colour = kRambal, .line = "RAMBAL: Abys mi za ně zaplatil moje vlastní náboje? To zrovna!", .timer = TimerStep::Arm, .followUp = 50},  // Rambal mocks: give money to buy his own cartridges with it?
-  /* 174 */ {.colour = kProdavac, .line = "PRODAVAČ: Peníze ne. Ale vezmi si tuhle bulku, nikdo ji nechce.", .timer = TimerStep::Arm, .followUp = 175},  // The seller offers a bread roll nobody wants, to sell on.
+  /* 174 */ {.colour = kProdavac, .line = "PRODAVAČ: Z kasy nic. Ale tuhle bulku nikdo nechce, tak ji prodej.", .timer = TimerStep::Arm, .followUp = 175},  // The seller offers a bread roll nobody wants, to sell on.
   /* 175 */ {.line = "Beru. Třeba ji někomu střelím, a za slušný peníz.", .effects = {hide(El::SpeedButton5), show(El::Bulka)}, .timer = TimerStep::Stop},  // The player takes the roll, hoping to sell it.
   /* 176 */ {.colour = kPlouzek, .line = "PLOUŽEK: Svoji výplatu si nechám. Sotva mi stačí na proteiny.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek keeps his salary.
   /* 177 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Teď ne, mám hodinu. Přijď po zvonění.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová puts the money question off until after the lesson.
@@ -286,7 +286,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 276 */ {.colour = kZblunk, .line = "ŽBLUNK: Nádhera! Pojď, půjdeme to hned říct Kulíškovi.", .timer = TimerStep::Arm, .followUp = 277},  // Žblunk goes with him to tell Kulíšek.
   /* 277 */ {.colour = kZblunk, .line = "ŽBLUNK: Kulíšku, tvé dnešní zastupování se ruší. Poděkuj kolegovi.", .effects = {show(El::Panel10), moveTo(10), hide(El::Panel9)}, .order = Order::EffectsAfterColour, .timer = TimerStep::Arm, .followUp = 278},  // In the CAD classroom Žblunk tells Kulíšek the substitution is cancelled.
   /* 278 */ {.colour = kKulisek, .line = "KULÍŠEK: Díky, kolego! Ať tedy Brzdělý odpoledne přijde do CADu.", .timer = TimerStep::Arm, .followUp = 279},  // Kulíšek thanks him; Brzdělý may come.
-  /* 279 */ {.line = "Výborně. Letím to říct Brzdělému do videoučebny.", .timer = TimerStep::Arm, .followUp = 280},  // The player goes to tell Brzdělý.
+  /* 279 */ {.line = "Výborně. Letím to říct Brzdělému.", .timer = TimerStep::Arm, .followUp = 280},  // The player goes to tell Brzdělý.
   /* 280 */ {.line = "Brzdělý! Odpoledne můžeš do CADu, domluvil jsem ti to.", .effects = {show(El::Panel3), moveTo(3), hide(El::Panel10)}, .order = Order::EffectsFirst, .timer = TimerStep::Arm, .followUp = 281},  // In the video classroom he calls Brzdělý and reports the CAD deal.
   /* 281 */ {.colour = kBrzdely, .line = "BRZDĚLÝ: No jo, no. A co má být?", .timer = TimerStep::Arm, .followUp = 282},  // Brzdělý shrugs.
   /* 282 */ {.line = "Co má být? Číslo tvé skříňky, ty budižkničemu!", .timer = TimerStep::Arm, .followUp = 283},  // The player demands the locker number.
@@ -322,6 +322,6 @@ const std::array<Message, kMessageCount> kCatalogue = {{
 // clang-format on
 
 const Message kMessage41Polite = {
-    .line = "Pane kolego Cvrku, neměl bys prosím tě zapalovač?", .timer = TimerStep::Arm, .followUp = 61};
+    .line = "Vážený pane kolego Cvrku, neměl byste laskavě zapalovač?", .timer = TimerStep::Arm, .followUp = 61};
 
 }  // namespace kravalon

@@ -26,7 +26,7 @@ const char kLabel19Text[] = "Přežil to a teď leží v nemocnici, celý v sád
 const char kLabel20Text[] = "Hrubomil Krutovski letěl ze školy ze dvou";
 const char kLabel21Text[] = "důvodů: zranil kolegu v pracovní době bez příčiny";
 const char kLabel22Text[] = "a Fialínová se uzdravila, jakmile uslyšela,";
-const char kLabel23Text[] = "že A2 už není, takže tě škola nepotřebuje.";
+const char kLabel23Text[] = "že A2 už není, takže nováčka nikdo nepotřebuje.";
 const char kLabel24Text[] = "Tady hra končí.";
 
 // How to play.
