@@ -1,6 +1,9 @@
+// The window drawn in software, the way the classic 3-D desktop drew it.
+//
+// Index:
 // [SECTION] Colours of the classic 3-D look
 // [SECTION] Canvas: clipped drawing primitives
-// [SECTION] Widgets: bevels, push buttons, check boxes, text lines
+// [SECTION] Widgets: push buttons, check boxes, word wrap
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
 #include "app/renderer.h"
@@ -109,7 +112,7 @@ struct Canvas {
   }
 };
 
-// [SECTION] Widgets: bevels, push buttons, check boxes, text lines ----------
+// [SECTION] Widgets: push buttons, check boxes, word wrap -------------------
 
 // The tick of a check box, 7 by 7: each column is three pixels tall, its
 // top falling then rising.
@@ -219,11 +222,10 @@ struct Renderer::Impl {
       case Kind::Picture:
         if (const Bitmap* b = pictures ? pictures->picture(e) : nullptr) c.bitmap(*b, r.x, r.y);
         break;
-      case Kind::Label: {
+      case Kind::Label:
         if (!d.transparent) c.fill(r, def(d.parent).colour);
         c.text(fonts.text(d.font, d.caption), r.x, r.y, d.fontColour);
         break;
-      }
       case Kind::FlatButton:
         drawFlatButton(c, e, r, ui.hovered == e, look.pressed);
         break;
