@@ -79,7 +79,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  69 */ {.colour = kCvrk, .line = "CVRK: Ne. Žádnou třídnici TL2 nemám. A neotravuj, mám hodinu.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk says no.
   /*  70 */ {.colour = kRambal, .line = "RAMBAL: Nemám. Já mám všechno v počítači, papíry nesnáším.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal says he does not have it.
   /*  71 */ {.colour = kKlis, .line = "KLIŠ: Já ne. Když není ve skříňce, tak ji někdo někde nechal ležet.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš does not have it either; if not in the cabinet, it was left somewhere.
-  /*  72 */ {.line = "Chlupatý míč? Tady? Tady žádný chlupatý míč nenajdu, ani holý."},  // Hairy-ball question in the wrong place: no such ball here.
+  /*  72 */ {.line = "Chlupatý míč? Tady ho nenajdu, ani chlupatý, ani holý."},  // Hairy-ball question in the wrong place: no such ball here.
   /*  73 */ {.line = "Prosím tě pěkně, neměla bys tu náhodou třídnici TL2?", .timer = TimerStep::Arm, .followUp = 66},  // Politely asks Šmídlová for the TL2 class book.
   /*  74 */ {.line = "Brumlavého se ptát na třídnici TL2? Ten ji v životě neviděl."},  // Class-book question at Brumlavý's office: pointless.
   /*  75 */ {.line = "Kvapo, nemáš náhodou třídnici TL2?", .timer = TimerStep::Arm, .followUp = 67},  // Asks Kvapa for the TL2 class book.
@@ -92,7 +92,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /*  82 */ {.line = "Jít do A2 kvůli třídnici? Leda tak den po konci světa."},  // Class-book question at A2: not before the end of the world.
   /*  83 */ {.line = "Rambale, neválí se ti tu někde třídnice TL2?", .timer = TimerStep::Arm, .followUp = 70},  // Asks Rambal for the TL2 class book.
   /*  84 */ {.line = "Třídnice v bufetu? Jistě, hned vedle chlebíčků. To určitě..."},  // Class-book question at the stand: sarcastic refusal.
-  /*  85 */ {.line = "Když není třídnice ani ve velké tělocvičně, tady nebude taky."},  // Class-book question at the fitness room: not here if not in the big gym.
+  /*  85 */ {.line = "Když není třídnice ani ve velké tělocvičně, tady bude těžko."},  // Class-book question at the fitness room: not here if not in the big gym.
   /*  86 */ {.line = "Pěkný pokus, ale kdo něco shání, ten to asi sám nemá, ne?"},  // Asking the one who wants the thing: obviously he does not have it.
   /*  87 */ {.line = "Chrastová, Kliš shání chlupatý míč. Neměla bys nějaký?", .timer = TimerStep::Arm, .followUp = 89},  // Tells Chrastová that Kliš wants a hairy ball.
   /*  88 */ {.line = "Že by mi skříňka podala třídnici sama? To si ji radši vezmu."},  // Class-book question to the cabinet: it will not hand one over itself.
@@ -144,7 +144,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 134 */ {.line = "Náboje v bufetu neprodávají. Zatím. Jen tatranky a limonády."},  // Cartridge question at the stand: not sold there.
   /* 135 */ {.line = "Promiň, že ruším při cvičení. Nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 143},  // Interrupts Ploužek's training to ask for cartridges.
   /* 136 */ {.line = "Chrastová, nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 144},  // Asks Chrastová for cartridges.
-  /* 137 */ {.line = "Díky moc, to mi tedy fakt pomohlo.", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
+  /* 137 */ {.line = "Díky moc, to mi tedy fakt pomohlo. Od Kvapy zrovna jdu.", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
   /* 138 */ {.line = "Ve skříňce jsou třídnice, ne náboje. Aspoň doufám."},  // Cartridge question at the cabinet: none there.
   /* 139 */ {.colour = kKlis, .line = "KLIŠ: Náboje? V tělocviku? Leda startovací pistolku, a tu nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
   /* 140 */ {.colour = kKulisek, .line = "KULÍŠEK: Ne, ne a ne. A teď mě nech učit, ať taky něco stihneme.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
@@ -159,7 +159,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 149 */ {.colour = kKlis, .line = "KLIŠ: Nesázím se. Hazard do tělocvičny nepatří, leda vybíjená.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
   /* 150 */ {.colour = kZblunk, .line = "ŽBLUNK: Zálohu? To bohužel nejde, výplata je až patnáctého.", .timer = TimerStep::Arm, .followUp = 151},  // Žblunk refuses an advance on pay.
   /* 151 */ {.line = "Tak i ochota pana zástupce má své meze. Kdo by to byl řekl.", .timer = TimerStep::Stop},  // The player notes that Žblunk's helpfulness has limits.
-  /* 152 */ {.line = "Nepůjčím si sám pár korun? Ne, nepůjčím. Sobě nepůjčuju nikdy."},  // Money question in his own office: asks himself and answers no.
+  /* 152 */ {.line = "Půjčím si sám od sebe pár korun? Ne, nepůjčím. Sobě nevěřím."},  // Money question in his own office: asks himself and answers no.
   /* 153 */ {.line = "Šmídlová, nepůjčila bys mi pár korun? Vrátím, čestné slovo.", .timer = TimerStep::Arm, .followUp = 145},  // Asks Šmídlová for a few crowns.
   /* 154 */ {.line = "Brumlavý, nepůjčil bys mi pár korun do výplaty?", .timer = TimerStep::Arm, .followUp = 146},  // Asks Brumlavý for a few crowns.
   /* 155 */ {.line = "Kvapo, nepůjčil bys mi pár korun? Vrátím, až zbohatnu.", .timer = TimerStep::Arm, .followUp = 147},  // Asks Kvapa for a few crowns.
@@ -259,7 +259,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 249 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže nevím, která skříňka je jeho. Zjistíte mi to?", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
   /* 250 */ {.line = "Zjistím. Jen kde je vůbec ta třída ST1?", .effects = {hide(El::SpeedButton9), show(El::SpeedButton10)}, .timer = TimerStep::Stop},  // The player agrees and wonders where class ST1 is.
   /* 251 */ {.line = "Žblunku, ty víš všechno. Kde se učí třída ST1?", .timer = TimerStep::Arm, .followUp = 253},  // Asks Žblunk where class ST1 is.
-  /* 252 */ {.line = "Kde je ST1? To ví jen ochotný zástupce Žblunk. Zeptám se jeho."},  // ST1 question in the wrong place: ask the helpful deputy head.
+  /* 252 */ {.line = "Kde je ST1? To ví jen ochotný zástupce Žblunk, toho se zeptám."},  // ST1 question in the wrong place: ask the helpful deputy head.
   /* 253 */ {.colour = kZblunk, .line = "ŽBLUNK: Moment, mrknu do rozvrhu... ST1 je teď ve videoučebně.", .timer = TimerStep::Arm, .followUp = 254},  // Žblunk looks it up: ST1 is in the video classroom.
   /* 254 */ {.line = "Díky, Žblunku, bez tebe bych tu bloudil až do důchodu.", .effects = {hide(El::SpeedButton10), show(El::SpeedButton11)}, .timer = TimerStep::Stop},  // The player thanks him.
   /* 255 */ {.line = "Třída ST1 tady není, tak tu nebude ani ten Brzdělý."},  // Brzdělý question in the wrong place: ST1 is not here.
@@ -315,7 +315,7 @@ const std::array<Message, kMessageCount> kCatalogue = {{
   /* 305 */ {.line = "Drabusi, tady je tvoje vytoužená puška. A teď sem s olejem!", .effects = {hide(El::Puska)}, .timer = TimerStep::Arm, .followUp = 306},  // Brings Drabus the rifle in exchange for the oil.
   /* 306 */ {.colour = kDrabus, .line = "DRABUS: Konečně! Ty jsi poklad. Tady máš olej, celý kanystr.", .timer = TimerStep::Arm, .followUp = 307},  // Drabus hands over the oil.
   /* 307 */ {.line = "Díky! Olej je můj. A2, třes se!", .effects = {show(El::Olej)}, .timer = TimerStep::Stop},  // The player thanks him; the oil is his.
-  /* 308 */ {.line = "Olej tady plýtvat nebudu. Ten je na A2."},  // Oil used outside A2: it is saved for A2.
+  /* 308 */ {.line = "Olejem tady plýtvat nebudu. Ten je na A2."},  // Oil used outside A2: it is saved for A2.
   /* 309 */ {.line = "Tak, A2 je pěkně polita olejem. Teď už chybí jen oheň...", .effects = {hide(El::Olej), set(Flag::OlejVylit)}},  // Pours the oil in A2; only the fire is missing.
   /* 310 */ {.colour = kNarrator, .line = "Chá, chá! A máš po všem!"},  // Final line when A2 goes up in flames.
 }};
