@@ -9,17 +9,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/embed.h"
+
 // The font files are built into the program (their paths come from the
 // build), so the game opens no file at run time.
-#define KRAVALON_EMBED(sym, path)                   \
-  asm(".pushsection .rodata\n"                      \
-      ".balign 16\n"                                \
-      ".global " #sym "\n" #sym ":\n"               \
-      ".incbin \"" path "\"\n"                      \
-      ".global " #sym "_end\n" #sym "_end:\n"       \
-      ".popsection\n");                             \
-  extern "C" const unsigned char sym[], sym##_end[];
-
 KRAVALON_EMBED(kravalon_font_sans, KRAVALON_FONT_SANS)
 KRAVALON_EMBED(kravalon_font_sans_outline, KRAVALON_FONT_SANS_OUTLINE)
 KRAVALON_EMBED(kravalon_font_sans_bold_outline, KRAVALON_FONT_SANS_BOLD_OUTLINE)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pictures.h"
 #include "app/renderer.h"
 #include "app/ui.h"
 #include "engine/okno.h"
@@ -52,7 +53,8 @@ class Driver {
   std::ostream& out_;
   ScriptedAnswers answers_;
   TOkno game_{answers_};
-  Renderer renderer_;
+  EmbeddedPictures pictures_;
+  Renderer renderer_{&pictures_};
   Ui ui_;
   bool quitting_ = false;
 };
