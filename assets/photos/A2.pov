@@ -1,6 +1,8 @@
 // Classroom A2: a bright corridor along a row of windows, a white door,
 // plants on the sills and framed wooden panels on the wall.
 #declare Seed = 12;
+#declare RadCount = 200;
+#declare RadError = 0.6;
 #include "school.inc"
 
 Cam(<-0.6, 1.6, -1.0>, <0.4, 1.3, 5>, 64)

@@ -44,7 +44,7 @@ def keep_only_change(img: Image.Image, like: Image.Image) -> Image.Image:
     h, w = a.shape[0] // block * block, a.shape[1] // block * block
     diff = np.abs(a - b).max(axis=2)[:h, :w] > 12
     counts = diff.reshape(h // block, block, w // block, block).sum(axis=(1, 3))
-    changed = counts >= 8
+    changed = counts >= 32
     grown = changed.copy()
     grown[1:] |= changed[:-1]
     grown[:-1] |= changed[1:]
