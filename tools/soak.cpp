@@ -1,0 +1,222 @@
+// Random input through the whole window path (hit-testing, buttons,
+// tooltips, the Yes/No box, the renderer), checking the game's rules after
+// every event. A seeded run is repeatable: a failure names its seed and event.
+//
+//   kravalon-soak [--events N] [--seed S]
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/pictures.h"
+#include "app/renderer.h"
+#include "app/ui.h"
+#include "engine/okno.h"
+
+namespace kravalon {
+namespace {
+
+class Soak {
+ public:
+  explicit Soak(std::uint64_t seed) : rng_(seed) {
+    ui_.setPump([this] {
+      step();
+      return true;
+    });
+    game_.FormCreate();
+    ui_.activate();
+    for (const auto& d : kLayout)
+      if (d.parent == El::Nabidka || d.parent == El::Veci) story_.push_back(d.id);
+    used_.assign(story_.size(), false);
+  }
+
+  // Runs events until n have been taken (those inside the modal box count).
+  bool run(std::uint64_t n) {
+    while (events_ < n && failure_.empty()) step();
+    return failure_.empty();
+  }
+
+  std::uint64_t events() const { return events_; }
+  std::uint64_t renders() const { return renders_; }
+  std::uint64_t newGames() const { return newGames_; }
+  std::uint64_t endings() const { return endings_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+  // A point inside a random element that can be seen, so that the run
+  // spends its time on buttons and pictures rather than on empty panels.
+  std::pair<int, int> biasedPoint() {
+    if (ui_.state().box.up && uniform(0, 2) == 0) {
+      BoxGeometry g = renderer_.boxGeometry(ui_.state().box);
+      Rect r = uniform(0, 1) ? g.ano : g.ne;
+      return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
+    }
+    for (int tries = 0; tries < 20; ++tries) {
+      const ElementDef& d = kLayout[static_cast<std::size_t>(uniform(1, kElementCount - 1))];
+      if (d.kind == Kind::Timer || !game_.okno.showing(d.id)) continue;
+      Rect r = windowRect(d.id);
+      return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
+    }
+    return {uniform(0, kWindowWidth - 1), uniform(0, kWindowHeight - 1)};
+  }
+
+  std::pair<int, int> point() {
+    // Now and then outside the window: captures and releases must cope.
+    if (uniform(0, 49) == 0) return {uniform(-50, kWindowWidth + 50), uniform(-50, kWindowHeight + 50)};
+    if (uniform(0, 3) == 0) return {uniform(0, kWindowWidth - 1), uniform(0, kWindowHeight - 1)};
+    return biasedPoint();
+  }
+
+  MouseButton button() {
+    int b = uniform(0, 9);
+    return b < 7 ? MouseButton::Left : b < 9 ? MouseButton::Right : MouseButton::Middle;
+  }
+
+  void step() {
+    if (!failure_.empty()) return;
+    ++events_;
+    int kind = uniform(0, 99);
+    if (kind < 30) {
+      auto [x, y] = point();
+      ui_.mouseMove(x, y);
+    } else if (kind < 55) {
+      auto [x, y] = point();
+      MouseButton b = button();
+      ui_.mouseMove(x, y);
+      ui_.mouseDown(x, y, b);
+      // Usually released where pressed, a click; sometimes dragged away.
+      if (failure_.empty() && uniform(0, 4) != 0) ui_.mouseUp(x, y, b);
+    } else if (kind < 70) {
+      auto [x, y] = point();
+      ui_.mouseUp(x, y, button());
+    } else if (kind < 75) {
+      static constexpr Key kKeys[] = {Key::Tab, Key::Space, Key::Return, Key::Escape};
+      ui_.key(kKeys[uniform(0, 3)]);
+    } else if (kind < 77) {
+      ui_.mouseLeave();
+    } else {
+      // Waits: mostly short, sometimes long enough for a line or a tooltip,
+      // now and then a stall of the whole program.
+      int ms = uniform(0, 9) < 7 ? uniform(0, 700) : uniform(700, 6000);
+      if (uniform(0, 199) == 0) ms = 30000;
+      std::int64_t until = ui_.now() + ms;
+      while (auto next = ui_.nextDeadline()) {
+        if (*next > until) break;
+        ui_.advanceTo(*next);
+      }
+      ui_.advanceTo(until);
+    }
+    check(events_);
+    // A box left up by a run of unlucky events is answered, as a player
+    // would eventually do, so that the run goes on.
+    if (ui_.state().box.up && ++boxEvents_ > 300) {
+      boxEvents_ = 0;
+      ui_.key(Key::Escape);
+    }
+  }
+
+  void fail(std::uint64_t event, const std::string& what) {
+    if (failure_.empty()) failure_ = "event " + std::to_string(event) + ": " + what;
+  }
+
+  void check(std::uint64_t event) {
+    const TOkno& g = game_;
+    // A new game hides every question and item; that is no use of them.
+    const bool newGame = g.Misto == 1 && g.lastMessage() == 1u && !inIntro_;
+    if (newGame) {
+      ++newGames_;
+      used_.assign(story_.size(), false);
+    }
+    inIntro_ = g.Misto == 1 && g.lastMessage() == 1u;
+
+    int shown = 0;
+    std::int32_t code = 0;
+    for (const auto& d : kLayout) {
+      if (d.parent != El::Plocha || d.id == El::Ending || !g.okno.visible(d.id)) continue;
+      ++shown;
+      code = d.id == El::PlanA ? -2 : d.id == El::PlanB ? -1 : std::atoi(d.name + 5);
+    }
+    if (g.Misto == 0 && shown != 0) fail(event, "a scene shown before the first game");
+    if (g.Misto != 0 && shown != 1) fail(event, std::to_string(shown) + " scene panels shown");
+    if (g.Misto != 0 && shown == 1 && code != g.Misto)
+      fail(event, "Misto " + std::to_string(g.Misto) + " under the panel of " + std::to_string(code));
+    if (g.okno.visible(El::Ending)) {
+      if (g.Misto != 12) fail(event, "the ending outside A2");
+      if (!sawEnding_) ++endings_;
+    }
+    sawEnding_ = g.okno.visible(El::Ending);
+    if (g.Tiky < 0 || g.Tiky >= kTicksPerLine) fail(event, "Tiky " + std::to_string(g.Tiky));
+    if (g.okno.timerEnabled()) {
+      std::uint32_t at = g.DalsiText;
+      for (int i = 0; i < 32 && at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm; ++i)
+        at = kCatalogue[at].followUp;
+      if (at >= kMessageCount || kCatalogue[at].timer != TimerStep::Stop)
+        fail(event, "an exchange that never ends, pending " + std::to_string(g.DalsiText));
+    }
+    if (!g.okno.visible(El::VAROVANI)) noticeGone_ = true;
+    if (noticeGone_ && g.okno.visible(El::VAROVANI)) fail(event, "the notice came back");
+    for (std::size_t i = 0; i < story_.size(); ++i) {
+      bool now = g.okno.visible(story_[i]);
+      if (now && used_[i]) fail(event, std::string(nameOf(story_[i])) + " came back after use");
+      if (!newGame && was_.size() == story_.size() && was_[i] && !now) used_[i] = true;
+    }
+    was_.assign(story_.size(), false);
+    for (std::size_t i = 0; i < story_.size(); ++i) was_[i] = g.okno.visible(story_[i]);
+
+    // Draw as the window would: only when something changed.
+    if (g.okno.revision() != drawnGame_ || ui_.revision() != drawnUi_) {
+      drawnGame_ = g.okno.revision();
+      drawnUi_ = ui_.revision();
+      renderer_.draw(g.okno, ui_.state(), fb_);
+      ++renders_;
+      if (fb_.width != kWindowWidth || fb_.height != kWindowHeight ||
+          fb_.pixels.size() != static_cast<std::size_t>(kWindowWidth * kWindowHeight))
+        fail(event, "the framebuffer changed size");
+    }
+  }
+
+  std::mt19937_64 rng_;
+  EmbeddedPictures pictures_;
+  Renderer renderer_{&pictures_};
+  Ui ui_{game_, [this](const MessageBoxState& b) { return renderer_.boxGeometry(b); }};
+  TOkno game_{ui_};
+  Framebuffer fb_;
+  std::vector<El> story_;
+  std::vector<bool> used_, was_;
+  std::uint64_t events_ = 0, renders_ = 0, newGames_ = 0, endings_ = 0;
+  std::uint64_t drawnGame_ = ~0ull, drawnUi_ = ~0ull;
+  int boxEvents_ = 0;
+  bool inIntro_ = false, sawEnding_ = false, noticeGone_ = false;
+  std::string failure_;
+};
+
+std::uint64_t argument(int argc, char** argv, const char* name, std::uint64_t fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) {
+      std::uint64_t v = 0;
+      auto [end, ec] = std::from_chars(argv[i + 1], argv[i + 1] + std::strlen(argv[i + 1]), v);
+      if (ec == std::errc()) return v;
+    }
+  return fallback;
+}
+
+}  // namespace
+}  // namespace kravalon
+
+int main(int argc, char** argv) {
+  const std::uint64_t events = kravalon::argument(argc, argv, "--events", 300000);
+  const std::uint64_t seed = kravalon::argument(argc, argv, "--seed", 1);
+  kravalon::Soak soak(seed);
+  const bool ok = soak.run(events);
+  std::printf("seed %llu: %llu events, %llu frames drawn, %llu new games, %llu endings: %s\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(soak.events()),
+              static_cast<unsigned long long>(soak.renders()),
+              static_cast<unsigned long long>(soak.newGames()),
+              static_cast<unsigned long long>(soak.endings()),
+              ok ? "no failures" : soak.failure().c_str());
+  return ok ? 0 : 1;
+}
