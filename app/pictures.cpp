@@ -14,6 +14,12 @@ namespace {
 // asking for gigabytes.
 constexpr int kMaxSide = 4096;
 
+// A progressive file may repeat a scan as often as it likes, and every scan
+// walks the whole picture: a few hundred kilobytes of empty scans over a
+// 4096x4096 frame kept the decoder busy for well over ten seconds. Real
+// encoders write a dozen scans or so.
+constexpr int kMaxScans = 100;
+
 // libjpeg's own error handler ends the process; ours jumps back out of the
 // decoder so the picture is simply left empty.
 struct ErrorManager {
@@ -26,6 +32,13 @@ struct ErrorManager {
   std::longjmp(err->escape, 1);
 }
 
+// libjpeg reports progress after every row of blocks and every new scan,
+// which is where a file with too many scans is cut short.
+void limitScans(j_common_ptr cinfo) {
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+    errorExit(cinfo);
+}
+
 void quiet(j_common_ptr) {}
 
 std::uint32_t le32(const std::uint8_t* p) {
@@ -36,30 +49,21 @@ std::uint16_t le16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-}  // namespace
-
-std::optional<Bitmap> decodeJpeg(std::span<const std::uint8_t> data) {
-  if (data.size() < 4 || data.size() > 0xFFFFFFFFu) return std::nullopt;
-  // Everything that must survive a longjmp lives outside the protected
-  // region or is a plain value set before it.
-  jpeg_decompress_struct cinfo{};
-  ErrorManager err{};
-  Bitmap out;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = errorExit;
-  err.pub.output_message = quiet;
-  if (setjmp(err.escape)) {
-    jpeg_destroy_decompress(&cinfo);
-    return std::nullopt;
-  }
+// Everything in here must survive a longjmp out of libjpeg: it has no local
+// with a destructor (the jump would skip it and leak) and changes no local it
+// reads after the jump. The decoder's row buffer comes from libjpeg's own
+// pool so jpeg_destroy_decompress frees it whichever way we leave.
+bool readJpeg(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_progress_mgr& progress,
+              std::span<const std::uint8_t> data, Bitmap& out) {
+  if (setjmp(err.escape)) return false;
   jpeg_create_decompress(&cinfo);
+  progress.progress_monitor = limitScans;
+  cinfo.progress = &progress;  // after create, which clears it
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
       static_cast<int>(cinfo.image_width) > kMaxSide ||
-      static_cast<int>(cinfo.image_height) > kMaxSide) {
-    jpeg_destroy_decompress(&cinfo);
-    return std::nullopt;
-  }
+      static_cast<int>(cinfo.image_height) > kMaxSide)
+    return false;
   // The best the decoder offers: exact integer IDCT, smooth upsampling.
   cinfo.out_color_space = JCS_RGB;
   cinfo.dct_method = JDCT_ISLOW;
@@ -69,19 +73,39 @@ std::optional<Bitmap> decodeJpeg(std::span<const std::uint8_t> data) {
   out.width = static_cast<int>(cinfo.output_width);
   out.height = static_cast<int>(cinfo.output_height);
   out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(out.width) * 3);
+  const JSAMPARRAY rows = (*cinfo.mem->alloc_sarray)(
+      reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+      cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
   while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW rows[1] = {row.data()};
     const auto y = cinfo.output_scanline;
     if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) break;
     std::uint32_t* dst = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
-    for (int x = 0; x < out.width; ++x) {
-      const JSAMPLE* px = &row[static_cast<std::size_t>(x) * 3];
+    const JSAMPLE* px = rows[0];
+    for (int x = 0; x < out.width; ++x, px += 3)
       dst[x] = std::uint32_t{px[0]} << 16 | std::uint32_t{px[1]} << 8 | px[2];
-    }
   }
   jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Bitmap> decodeJpeg(std::span<const std::uint8_t> data) {
+  if (data.size() < 4 || data.size() > 0xFFFFFFFFu) return std::nullopt;
+  jpeg_decompress_struct cinfo{};
+  ErrorManager err{};
+  jpeg_progress_mgr progress{};
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = errorExit;
+  err.pub.output_message = quiet;
+  // Destroying a never-created decompressor is a no-op, so this also
+  // covers a failure inside jpeg_create_decompress.
+  struct Destroy {
+    jpeg_decompress_struct& cinfo;
+    ~Destroy() { jpeg_destroy_decompress(&cinfo); }
+  } destroy{cinfo};
+  Bitmap out;
+  if (!readJpeg(cinfo, err, progress, data, out)) return std::nullopt;
   return out;
 }
 

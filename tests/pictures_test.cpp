@@ -2,11 +2,36 @@
 // once, and damaged data left empty rather than ending the game.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "app/pictures.h"
 #include "app/renderer.h"
 #include "engine/okno.h"
+
+// Allocations still alive, so a test sees a leak without the leak checker of
+// a sanitizer build. Kept out of line: inlined, the compiler pairs the
+// malloc and free inside them with the callers' new and delete and warns.
+namespace {
+std::atomic<long> gLiveAllocations{0};
+}  // namespace
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
+  if (void* p = std::malloc(size ? size : 1)) {
+    ++gLiveAllocations;
+    return p;
+  }
+  throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+  if (p) --gLiveAllocations;
+  std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
+  operator delete(p);
+}
 
 namespace kravalon {
 namespace {
@@ -114,6 +139,55 @@ TEST(Pictures, DamagedDataIsRefusedNotFatal) {
   for (const auto* data : {&shortBmp, &hugeBmp, &paletted})
     EXPECT_FALSE(decodeBmp(*data).has_value());
   EXPECT_TRUE(decodeBmp(bmp).has_value());
+}
+
+// A grey 8x8 photograph of headers only: quantisation and Huffman tables,
+// the frame (0xC0 sequential, 0xC2 progressive), the given number of empty
+// scans and then `tail`. libjpeg fills what the scans lack with grey.
+std::vector<std::uint8_t> headerOnlyJpeg(std::uint8_t frame, int scans,
+                                         std::vector<std::uint8_t> tail = {0xFF, 0xD9}) {
+  std::vector<std::uint8_t> j = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+  j.insert(j.end(), 64, 1);
+  j.insert(j.end(), {0xFF, frame, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+  // One DC code of one bit; the empty scans never use it.
+  j.insert(j.end(), {0xFF, 0xC4, 0, 20, 0x00, 1});
+  j.insert(j.end(), 15, 0);
+  j.push_back(0);
+  const std::uint8_t last = frame == 0xC0 ? 63 : 0;  // progressive: DC only
+  for (int i = 0; i < scans; ++i) j.insert(j.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, last, 0});
+  j.insert(j.end(), tail.begin(), tail.end());
+  return j;
+}
+
+// Inputs the decoder once mishandled; each must come back as expected and
+// leave no allocation behind.
+TEST(Pictures, HostileJpegsAreRefusedCleanly) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"the fixture itself decodes", headerOnlyJpeg(0xC0, 1), true},
+      // An error while the rows are read jumped past the row buffer's
+      // destructor and leaked it.
+      {"bad table after the rows", headerOnlyJpeg(0xC0, 1, {0xFF, 0xC4, 0, 3, 0, 0xFF, 0xD9}),
+       false},
+      {"second frame after the rows", headerOnlyJpeg(0xC0, 1, {0xFF, 0xC0, 0, 2, 0xFF, 0xD9}),
+       false},
+      // Every scan walks the whole frame, so their number is what bounds
+      // the time a small file can cost.
+      {"progressive, scans at the limit", headerOnlyJpeg(0xC2, 100), true},
+      {"progressive, one scan too many", headerOnlyJpeg(0xC2, 101), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long before = gLiveAllocations;
+    const bool decoded = decodeJpeg(c.bytes).has_value();
+    const long leaked = gLiveAllocations - before;
+    EXPECT_EQ(decoded, c.decodes);
+    EXPECT_EQ(leaked, 0);
+  }
 }
 
 }  // namespace
