@@ -3,10 +3,6 @@
 set -eu
 cd "$(dirname "$0")"
 tools/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
-if [ -x build/kravalon ]; then
-  exec build/kravalon
-fi
-echo "The game window is not built yet; play headless with build/kravalon-driver." >&2
-exit 1
+cmake --preset default
+cmake --build --preset default -j"$(nproc)"
+exec build/kravalon
