@@ -1,0 +1,8 @@
+// The harnesses take app/pictures.cpp alone; its cache refers to the
+// embedded pictures, which the fuzzers never need, so they stay empty here.
+#include "app/pictures.h"
+
+namespace kravalon {
+std::span<const std::uint8_t> storedPicture(El) { return {}; }
+std::span<const std::uint8_t> storedWindowIcon() { return {}; }
+}  // namespace kravalon
