@@ -30,31 +30,14 @@ bool& TOkno::flag(Flag f) {
   return BulkaSnedena;
 }
 
-void TOkno::FormCreate() {
+// Both resets: every question and item gone, the scene empty but for
+// `scene`, the cabinet with its book again, the state cleared.
+void TOkno::resetGame(std::optional<El> scene) {
   for (El b : kQuestionButtons) okno.hide(b);
-  for (int p = index(El::Panel1); p <= index(El::Panel8); ++p)
-    if (def(static_cast<El>(p)).parent == El::Plocha) okno.hide(static_cast<El>(p));
-  okno.hide(El::KastlikB);
-  okno.hide(El::Ending);
-  for (El b : kItemButtons) okno.hide(b);
-  Text(0);
-  Misto = 0;
-  for (Flag f : {Flag::ChceBystu, Flag::SmiTridnici, Flag::BystaVzata, Flag::CvrkUrazen,
-                 Flag::OlejVylit, Flag::BulkaSnedena})
-    flag(f) = false;
-}
-
-void TOkno::NewGameClick() {
-  if (Misto != 0 &&
-      !ask_.ask("Opravdu chceš začít novou hru? Zruší se tím předchozí postup!", "Jsi si jistý?"))
-    return;
-  okno.setTimerEnabled(false);
-  Tiky = 0;
-  for (El b : kQuestionButtons) okno.hide(b);
-  okno.show(El::Panel1);
-  for (int p = index(El::Panel2); p < index(El::Okno) + kElementCount; ++p) {
-    El e = static_cast<El>(p);
-    if (def(e).parent == El::Plocha && e != El::Panel1) okno.hide(e);
+  auto [first, last] = childrenOf(El::Plocha);
+  for (int i = first; i < last; ++i) {
+    El e = static_cast<El>(i);
+    if (def(e).parent == El::Plocha) okno.setVisible(e, e == scene);
   }
   okno.hide(El::KastlikB);
   for (El b : kItemButtons) okno.hide(b);
@@ -63,6 +46,17 @@ void TOkno::NewGameClick() {
   for (Flag f : {Flag::ChceBystu, Flag::SmiTridnici, Flag::BystaVzata, Flag::CvrkUrazen,
                  Flag::OlejVylit, Flag::BulkaSnedena})
     flag(f) = false;
+}
+
+void TOkno::FormCreate() { resetGame(std::nullopt); }
+
+void TOkno::NewGameClick() {
+  if (Misto != 0 &&
+      !ask_.ask("Opravdu chceš začít novou hru? Zruší se tím předchozí postup!", "Jsi si jistý?"))
+    return;
+  okno.setTimerEnabled(false);
+  Tiky = 0;
+  resetGame(El::Panel1);
   Misto = 1;
   Text(1);
 }

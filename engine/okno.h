@@ -138,7 +138,7 @@ class TOkno {
   void say(std::uint32_t n);
   void finishCutExchange();
   void applyEffects(const Message& m, bool withMoves);
-  void hideGameElements();
+  void resetGame(std::optional<El> scene);
 
   YesNo& ask_;
   std::optional<std::uint32_t> lastMessage_;

@@ -2,6 +2,8 @@
 // place, or none.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -30,5 +32,25 @@ constexpr Answer away(int m) {
   a.cvrkAway = true;
   return a;
 }
+
+// A dispatch table: a row per place code from plan A (-2) to the cabinet
+// (18), a column per button, and the rows for codes no play reaches (the
+// driver can set them): below the plans and past the last place.
+template <std::size_t Columns>
+struct PlaceTable {
+  using Row = std::array<Answer, Columns>;
+  static constexpr std::int32_t kFirst = -2;
+  static constexpr std::int32_t kLast = 18;
+
+  std::array<Row, kLast - kFirst + 1> rows;
+  Row belowPlans;
+  Row pastPlaces;
+
+  constexpr const Row& operator[](std::int32_t misto) const {
+    if (misto < kFirst) return belowPlans;
+    if (misto > kLast) return pastPlaces;
+    return rows[static_cast<std::size_t>(misto - kFirst)];
+  }
+};
 
 }  // namespace kravalon

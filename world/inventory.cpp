@@ -7,18 +7,14 @@
 namespace kravalon {
 namespace {
 
-constexpr int kFirstRow = -2;
-constexpr int kLastRow = 18;
-
 // The lighter is not in the table: it reads the oil flag and ends the game.
 constexpr std::array kTableItems = {El::Naboje,   El::Penize, El::Bulka, El::Mic,
                                     El::Tridnice, El::Puska,  El::Bysta, El::Olej};
-using Row = std::array<Answer, kTableItems.size()>;
 
 // Rows by place code. The item is wanted in one place (or, for the roll, is
 // offered round everywhere); elsewhere the player talks to himself.
 // clang-format off
-constexpr std::array<Row, kLastRow - kFirstRow + 1> kItems = {{
+constexpr PlaceTable<kTableItems.size()> kItems = {{{
   //       Naboje Penize Bulka   Mic Tridnice Puska Bysta Olej
   /*  -2 */ {   92,    92,   181,    92,    92,    31,    31,   308},
   /*  -1 */ {   92,    92,   181,    92,    92,    31,    31,   308},
@@ -41,23 +37,18 @@ constexpr std::array<Row, kLastRow - kFirstRow + 1> kItems = {{
   /*  16 */ {   92,    92,   196,    92,    97,   304,   274,   308},
   /*  17 */ {   92,    92,   197,    92,    92,   304,   274,   308},
   /*  18 */ {   92,    92,   198,    92,    92,   304,   274,   308},
-}};
-constexpr Row kBelowPlans = {   92,    92, kNone,    92,    92,    31,    31,   308};
-constexpr Row kPastPlaces = {   92,    92, kNone,    92,    92,   304,   274,   308};
+}},
+  // Codes no play reaches, below the plans and past the last place.
+  /* below */ {   92,    92, kNone,    92,    92,    31,    31,   308},
+  /* past  */ {   92,    92, kNone,    92,    92,   304,   274,   308}};
 // clang-format on
-
-const Row& rowFor(std::int32_t misto) {
-  if (misto < kFirstRow) return kBelowPlans;
-  if (misto > kLastRow) return kPastPlaces;
-  return kItems[static_cast<std::size_t>(misto - kFirstRow)];
-}
 
 }  // namespace
 
 void TOkno::useItem(El item) {
   for (std::size_t i = 0; i < kTableItems.size(); ++i)
     if (kTableItems[i] == item) {
-      if (auto n = rowFor(Misto)[i].pick(BulkaSnedena)) say(*n);
+      if (auto n = kItems[Misto][i].pick(BulkaSnedena)) say(*n);
       return;
     }
 }

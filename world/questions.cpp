@@ -7,14 +7,9 @@
 namespace kravalon {
 namespace {
 
-constexpr int kFirstRow = -2;  // the plan of building A
-constexpr int kLastRow = 18;
-
-using Row = std::array<Answer, 14>;
-
 // Rows by place code, columns by the number in the button's name.
 // clang-format off
-constexpr std::array<Row, kLastRow - kFirstRow + 1> kQuestions = {{
+constexpr PlaceTable<14> kQuestions = {{{
   //           1          2          3          4          5          6          7          8          9         10         11         12         13         14
   /*  -2 */ {       31,        31,        31,       119,        31,        31,        31,        31,        31,        31,        31,        31,        31,        31},
   /*  -1 */ {       31,        31,        31,       119,        31,        31,        31,        31,        31,        31,        31,        31,        31,        31},
@@ -37,24 +32,17 @@ constexpr std::array<Row, kLastRow - kFirstRow + 1> kQuestions = {{
   /*  16 */ {       46,       107,       136,       119,       166,       287,        87,        86,       236,       252,       255,       263,       295,       268},
   /*  17 */ {       47,        47,        47,       119,       167,       288,        72,        47,       237,       252,       255,       263,       294,       268},
   /*  18 */ {       48,       118,       138,       119,       168,       287,        91,        88,       238,       252,       255,       263,       294,       268},
-}};
-
-// Codes no play reaches (the driver can set them): the buttons with a full
-// table say nothing, the others follow their rule for any other code.
-constexpr Row kBelowPlans = {kNone, kNone, kNone, 119, kNone, 31, kNone, kNone, kNone,  31,  31,  31,  31,  31};
-constexpr Row kPastPlaces = {kNone, kNone, kNone, 119, kNone, 287, kNone, kNone, kNone, 252, 255, 263, 294, 268};
+}},
+  // Codes no play reaches: the buttons with a full table say nothing, the
+  // others follow their rule for any other code.
+  /* below */ {kNone, kNone, kNone, 119, kNone, 31, kNone, kNone, kNone,  31,  31,  31,  31,  31},
+  /* past  */ {kNone, kNone, kNone, 119, kNone, 287, kNone, kNone, kNone, 252, 255, 263, 294, 268}};
 // clang-format on
-
-const Row& rowFor(std::int32_t misto) {
-  if (misto < kFirstRow) return kBelowPlans;
-  if (misto > kLastRow) return kPastPlaces;
-  return kQuestions[static_cast<std::size_t>(misto - kFirstRow)];
-}
 
 }  // namespace
 
 void TOkno::askQuestion(int button) {
-  if (auto n = rowFor(Misto)[static_cast<std::size_t>(button - 1)].pick(BulkaSnedena)) say(*n);
+  if (auto n = kQuestions[Misto][static_cast<std::size_t>(button - 1)].pick(BulkaSnedena)) say(*n);
 }
 
 }  // namespace kravalon
