@@ -530,6 +530,22 @@ TEST(DriverInput, ABoxOnRequestReadsCommandsUntilAnswered) {
   EXPECT_NE(d.handle("ui")->find(R"("box":null)"), std::string::npos);
 }
 
+TEST(DriverInput, TheBoxTakesClicksWhereTheRendererDrawsIt) {
+  MessageBoxState box{.up = true,
+                      .text = "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
+                      .caption = "Jsi si jistý?"};
+  Point ano = centreOf(Renderer().boxGeometry(box).ano);
+  std::string a = std::to_string(ano.x) + " " + std::to_string(ano.y);
+  std::istringstream in("move " + a + "\ndown " + a + " left\nui\nup " + a + " left\n");
+  std::ostringstream out;
+  Driver d(in, out);
+  d.game().Misto = 5;
+  d.handle("answer box");
+  d.handle("call NewGameClick");
+  EXPECT_EQ(d.game().Misto, 1) << out.str();
+  EXPECT_NE(out.str().find(R"("pressed":"Ano")"), std::string::npos) << out.str();
+}
+
 TEST(DriverInput, QueuedAnswersNeedNoBox) {
   std::istringstream in("this is never read\n");
   std::ostringstream out;

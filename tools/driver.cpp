@@ -151,7 +151,9 @@ bool Driver::ScriptedAnswers::ask(std::string_view text, std::string_view captio
 }
 
 Driver::Driver(std::istream& in, std::ostream& out)
-    : in_(in), out_(out), ui_(game_, [](const MessageBoxState&) { return BoxGeometry{}; }) {
+    : in_(in),
+      out_(out),
+      ui_(game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }) {
   answers_.box = &ui_;
   ui_.setPump([this] { return pump(); });
   game_.FormCreate();
