@@ -28,8 +28,18 @@ constexpr const char* kTitle = "the Kravalon at Secondary Technical School";
 constexpr const char* kAppName = "Kravalon";
 constexpr float kLayoutDpi = 96.0f;
 
-// The icon the window shows in its title bar and on the taskbar.
-void setWindowIcon(SDL_Window*) {}
+// The icon of the title bar and the taskbar, carried in the program. A
+// window without one still works, so a picture that fails to decode is let be.
+void setWindowIcon(SDL_Window* window) {
+  auto icon = decodeBmp(storedWindowIcon());
+  if (!icon) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width,
+                                                      icon->height, 32, icon->width * 4,
+                                                      SDL_PIXELFORMAT_RGB888);
+  if (!s) return;
+  SDL_SetWindowIcon(window, s);
+  SDL_FreeSurface(s);
+}
 
 // The layout is drawn for 96 pixels per inch; a denser screen gets the whole
 // window enlarged by a whole factor, as large as still fits the screen.

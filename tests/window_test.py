@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The real window under a virtual X server, played with xdotool, against the
+headless driver given the same input: the screenshots must be the driver's
+renders, pixel for pixel.
+
+Usage: window_test.py GAME DRIVER   (the built kravalon and kravalon-driver)
+Exits 77 (skipped) when Xvfb is not installed.
+"""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+# Where the player clicks: the four boxes of the notice, its continue button,
+# then "Začít novou hru" on the top bar.
+NOTICE = [(30, 168), (30, 192), (30, 216), (30, 240), (408, 316)]
+NEW_GAME = (50, 12)
+# Somewhere on the intro that reacts to nothing and shows no tooltip.
+REST = (150, 100)
+
+
+def fail(why):
+    print("FAIL: " + why)
+    sys.exit(1)
+
+
+def run(args, env, timeout=10):
+    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+
+
+def start_x_server():
+    """Xvfb on a display it picks itself, so parallel runs never collide."""
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
+         "-nolisten", "tcp"],
+        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    with os.fdopen(read_fd, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                fail("Xvfb did not start")
+            number += chunk
+    return server, ":" + number.decode().strip()
+
+
+def close_window(display, window):
+    """What the close button of a window manager sends: WM_DELETE_WINDOW."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        fail("cannot open " + display + " to close the window")
+    ev = ClientMessage()
+    ev.type = 33  # ClientMessage
+    ev.window = window
+    ev.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    ev.format = 32
+    ev.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev))
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+
+
+def driver_clicks(points):
+    lines = []
+    for x, y in points:
+        lines += [f"move {x} {y}", f"down {x} {y} left", f"up {x} {y} left"]
+    return lines
+
+
+def differing_pixels(a, b, env):
+    # compare prints the count on stderr and exits 1 when the pictures differ.
+    r = run(["compare", "-metric", "AE", a, b, "null:"], env)
+    try:
+        return int(float(r.stderr.split()[0]))
+    except (ValueError, IndexError):
+        fail("compare failed: " + r.stderr.strip())
+
+
+def main():
+    if not shutil.which("Xvfb"):
+        print("SKIP: Xvfb is not installed; the real window cannot be tested")
+        return SKIP
+    for tool in ("xdotool", "import", "compare"):
+        if not shutil.which(tool):
+            fail(tool + " is needed to drive and photograph the window")
+    game, driver = sys.argv[1], sys.argv[2]
+    work = tempfile.mkdtemp(prefix="kravalon-window-")
+    server, display = start_x_server()
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    # In a sanitizer build, X and font libraries keep caches until exit that
+    # the leak checker would count against the game; the other tests see ours.
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
+    try:
+        found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
+        if found.returncode != 0 or not found.stdout.split():
+            fail("the game window did not appear")
+        wid = found.stdout.split()[0]
+
+        geometry = dict(line.split("=") for line in
+                        run(["xdotool", "getwindowgeometry", "--shell", wid], env).stdout.split())
+        if (geometry["WIDTH"], geometry["HEIGHT"]) != ("480", "337"):
+            fail(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not 480x337")
+
+        def click(x, y):
+            run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+            time.sleep(0.15)
+
+        def shot(name):
+            time.sleep(0.3)
+            path = os.path.join(work, name)
+            run(["import", "-window", wid, path], env)
+            return path
+
+        for x, y in NOTICE + [NEW_GAME]:
+            click(x, y)
+        run(["xdotool", "mousemove", "--window", wid, str(REST[0]), str(REST[1])], env)
+        intro = shot("window-intro.png")
+        # A second new game asks first: the box, over the intro.
+        click(*NEW_GAME)
+        box = shot("window-box.png")
+        if window_game.poll() is not None:
+            fail("the game ended while the box was up")
+
+        rendered_intro = os.path.join(work, "driver-intro.png")
+        rendered_box = os.path.join(work, "driver-box.png")
+        commands = driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
+                                                         f"render {rendered_intro}",
+                                                         "answer box"]
+        commands += driver_clicks([NEW_GAME])
+        commands += [f"render {rendered_box}", "key Escape", "quit"]
+        answers = subprocess.run([driver], input="\n".join(commands) + "\n",
+                                 capture_output=True, text=True, timeout=30)
+        if answers.stdout.count('{"ok":true}') != len(commands):
+            fail("the driver refused some input:\n" + answers.stdout + answers.stderr)
+
+        for real, rendered in ((intro, rendered_intro), (box, rendered_box)):
+            n = differing_pixels(real, rendered, env)
+            if n != 0:
+                fail(f"{n} pixels differ between {real} and {rendered}")
+
+        # Closing the window while the box is up ends the game at once.
+        close_window(display, int(wid))
+        try:
+            code = window_game.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end when its window was closed")
+        if code != 0:
+            fail(f"the game ended with {code} on closing: {window_game.stderr.read()}")
+        print("PASS: the window is 480x337 and shows what the driver renders")
+        shutil.rmtree(work)
+        return 0
+    finally:
+        if window_game.poll() is None:
+            window_game.kill()
+            window_game.wait()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
