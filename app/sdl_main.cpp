@@ -13,7 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/framebuffer.h"
 #include "app/pictures.h"
@@ -55,6 +59,11 @@ int scaleFor(SDL_Window* window) {
   return scale;
 }
 
+int noDisplay() {
+  std::fprintf(stderr, "kravalon: no display to open the game window on (is DISPLAY set?)\n");
+  return 1;
+}
+
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 std::optional<MouseButton> buttonOf(Uint8 b) {
@@ -78,21 +87,45 @@ std::optional<Key> keyOf(SDL_Keycode k) {
 }
 
 // For measuring start-up against a bare SDL window (bench/run.sh): the wall
-// clock at the first frame on screen, written where the bench asks.
+// clock at the first frame on screen and the CPU time spent until then,
+// written where the bench asks.
 void noteFirstFrame() {
   const char* path = SDL_getenv("KRAVALON_BENCH_FIRST_FRAME");
   if (!path) return;
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
+  timespec wall{}, cpu{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
   if (std::FILE* f = std::fopen(path, "w")) {
-    std::fprintf(f, "%lld.%09ld\n", static_cast<long long>(t.tv_sec), t.tv_nsec);
+    std::fprintf(f, "%lld.%09ld %lld.%09ld\n", static_cast<long long>(wall.tv_sec), wall.tv_nsec,
+                 static_cast<long long>(cpu.tv_sec), cpu.tv_nsec);
     std::fclose(f);
   }
 }
 
 class Shell {
  public:
-  explicit Shell(SDL_Window* window) : window_(window), scale_(scaleFor(window)) {
+  // The game as the window first shows it, drawn but not yet on screen.
+  // Needs no display, so it can be made while SDL connects to one.
+  Shell() {
+    ui_.setPump([this] { return turn(); });
+    game_.FormCreate();
+    ui_.activate();  // the window opens active, its first control focused
+    redraw();
+  }
+
+  ~Shell() {
+    for (SDL_Cursor* c : cursors_)
+      if (c) SDL_FreeCursor(c);
+    if (frame_) SDL_FreeSurface(frame_);
+  }
+
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // Takes the window to show the game in; false if it cannot be drawn into.
+  bool open(SDL_Window* window) {
+    window_ = window;
+    scale_ = scaleFor(window);
     if (scale_ > 1) {
       int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
       SDL_SetWindowSize(window_, kWindowWidth * scale_, kWindowHeight * scale_);
@@ -106,22 +139,12 @@ class Shell {
     static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     start_ = SDL_GetTicks64();
-    ui_.setPump([this] { return turn(); });
-    game_.FormCreate();
+    return frame_ != nullptr;
   }
-
-  ~Shell() {
-    for (SDL_Cursor* c : cursors_) SDL_FreeCursor(c);
-    SDL_FreeSurface(frame_);
-  }
-
-  Shell(const Shell&) = delete;
-  Shell& operator=(const Shell&) = delete;
-
-  bool ready() const { return frame_ != nullptr; }
 
   void run() {
-    ui_.activate();  // the window opens active, its first control focused
+    present();
+    noteFirstFrame();
     while (turn()) {
     }
   }
@@ -132,7 +155,7 @@ class Shell {
   // One turn of the loop, also the modal box's loop: draw what changed, sleep
   // until the next event or deadline, move the clock on, handle the event.
   bool turn() {
-    redrawIfChanged();
+    if (redraw()) present();
     SDL_Event ev;
     int got = 0;
     if (auto due = ui_.nextDeadline()) {
@@ -189,14 +212,14 @@ class Shell {
     }
   }
 
-  void redrawIfChanged() {
-    if (drawn_ && drawnModel_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return;
+  // Draws the frame again if the game or the look changed; says whether.
+  bool redraw() {
+    if (drawn_ && drawnModel_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
     drawnModel_ = game_.okno.revision();
     drawnUi_ = ui_.revision();
     renderer_.draw(game_.okno, ui_.state(), fb_);
-    present();
-    if (!drawn_) noteFirstFrame();
     drawn_ = true;
+    return true;
   }
 
   void present() {
@@ -218,8 +241,8 @@ class Shell {
     if (SDL_Cursor* sc = cursors_[static_cast<std::size_t>(c)]) SDL_SetCursor(sc);
   }
 
-  SDL_Window* window_;
-  int scale_;
+  SDL_Window* window_ = nullptr;
+  int scale_ = 1;
   Ui ui_{game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }};
   TOkno game_{ui_};
   EmbeddedPictures pictures_;
@@ -247,17 +270,32 @@ int main(int, char**) {
   // would run on unseen; say so and stop instead.
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-  bool displayNamed = x11 || wayland || chosen;
+  if (!x11 && !wayland && !chosen) return noDisplay();
   // Only the kind of display that is named is tried, so a wrong one fails
   // with our message and without the other library's complaints.
   if (!chosen && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
-  if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "kravalon: no display to open the game window on (is DISPLAY set?)\n");
-    return 1;
-  }
+
+  // Connecting to the display takes a while; the fonts and the first frame
+  // are made meanwhile. The event loop later runs on this thread alone.
+  std::optional<Shell> shell;
+  std::string failure;
+  std::thread firstFrame([&] {
+    try {
+      shell.emplace();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+  });
+  bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
+  firstFrame.join();
+  if (!video) return noDisplay();
   std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-    std::fprintf(stderr, "kravalon: no display to open the game window on (is DISPLAY set?)\n");
+    SDL_Quit();
+    return noDisplay();
+  }
+  if (!shell) {
+    std::fprintf(stderr, "kravalon: %s\n", failure.c_str());
     SDL_Quit();
     return 1;
   }
@@ -271,16 +309,14 @@ int main(int, char**) {
   }
   setWindowIcon(window);
   int status = 0;
-  {
-    Shell shell(window);
-    if (shell.ready()) {
-      SDL_ShowWindow(window);
-      shell.run();
-    } else {
-      std::fprintf(stderr, "kravalon: cannot draw into the game window: %s\n", SDL_GetError());
-      status = 1;
-    }
+  if (shell->open(window)) {
+    SDL_ShowWindow(window);
+    shell->run();
+  } else {
+    std::fprintf(stderr, "kravalon: cannot draw into the game window: %s\n", SDL_GetError());
+    status = 1;
   }
+  shell.reset();
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;
