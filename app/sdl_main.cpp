@@ -134,10 +134,6 @@ class Shell {
     }
     frame_ = SDL_CreateRGBSurfaceWithFormatFrom(fb_.pixels.data(), kWindowWidth, kWindowHeight,
                                                 32, kWindowWidth * 4, SDL_PIXELFORMAT_RGB888);
-    const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
-                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
-    static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
-    for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     start_ = SDL_GetTicks64();
     return frame_ != nullptr;
   }
@@ -145,6 +141,11 @@ class Shell {
   void run() {
     present();
     noteFirstFrame();
+    // The cursor theme is read from disk: after the first frame, not before.
+    const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
+    static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
+    for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     while (turn()) {
     }
   }
