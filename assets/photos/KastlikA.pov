@@ -6,7 +6,7 @@
 #include "school.inc"
 #ifndef (Taken) #declare Taken = 0; #end
 
-Cam(<-0.75, 1.65, -0.5>, <-0.2, 1.15, 2.0>, 62)
+Cam(<-0.8, 1.65, -0.75>, <-0.2, 1.25, 2.0>, 62)
 
 #declare Wall = T_Wall(rgb <0.84, 0.82, 0.72>)
 Corridor(-3.0, 1.6, -3, 2.0, 3.0, Wall, T_Lino(srgb <0.5, 0.4, 0.3>), srgb <0.3, 0.25, 0.2>)
@@ -21,7 +21,6 @@ Corridor(-3.0, 1.6, -3, 2.0, 3.0, Wall, T_Lino(srgb <0.5, 0.4, 0.3>), srgb <0.3,
 #declare Side = prism { linear_sweep linear_spline 0, 0.018, 6,
   <0, 0>, <-D, 0>, <-D, HFront>, <ZTop, HTop>, <0, HTop>, <0, 0>
   rotate x * -90 rotate y * -90 }
-#declare Slope = degrees(atan2(HTop - HFront, D + ZTop));
 #declare LidLen = vlength(<0, HTop - HFront, D + ZTop>);
 #declare BookCabinet = union {
   object { Side scale <1, 1, 1> }
@@ -35,17 +34,31 @@ Corridor(-3.0, 1.6, -3, 2.0, 3.0, Wall, T_Lino(srgb <0.5, 0.4, 0.3>), srgb <0.3,
   box { <0.018, 0.018, -0.24>, <W - 0.018, 0.318, -0.225> }
   texture { White }
 }
-// the lid, hinged at the top edge and swung up past the vertical
+// The lid, hinged along the top edge and propped open, leaning out towards
+// the room on two stays so that its inner face, with the timetable, looks
+// down at whoever takes a book. Built standing up from the hinge, the inner
+// face towards -z, then tilted forward.
+#declare LidTilt = 56;
 #declare Lid = union {
-  box { <0, 0, 0>, <W, LidLen, 0.018> texture { White } }
-  // a curling timetable taped inside the lid
-  object { Paper(0.3, 0.21, 0, 3) rotate y * 180 translate <0.65, 0.4, -0.002> }
-  box { <W / 2 - 0.06, 0.02, 0.018>, <W / 2 + 0.06, 0.04, 0.03> texture { T_Alu } }
-  // lid local: hinge along x at the origin, the lid hanging down from it
-  translate y * -LidLen
-  rotate x * (-(90 - Slope))
+  box { <0, 0, 0>, <W, LidLen, 0.02> texture { White } }
+  // a lipped front edge, which is what the fingers grip
+  box { <0, LidLen - 0.03, -0.012>, <W, LidLen, 0.02> texture { White } }
+  // a curling timetable taped inside the lid, and a class list below it
+  object { Paper(0.3, 0.21, 0, 1) translate <0.55, 0.38, 0> }
+  object { Paper(0.21, 0.28, 2, -4) translate <0.12, 0.3, 0> }
+  // the lock plate on the front edge
+  box { <W / 2 - 0.05, LidLen - 0.02, -0.016>, <W / 2 + 0.05, LidLen - 0.005, -0.012> texture { T_Alu } }
+  rotate x * -LidTilt
 }
-#declare LidOpen = object { Lid rotate x * -140 translate <0, HTop, ZTop> }
+#declare LidOpen = union {
+  object { Lid }
+  // a piano hinge, and a folding steel stay on either side
+  cylinder { <0, 0, 0.01>, <W, 0, 0.01>, 0.008 texture { T_Alu } }
+  #local Tip = vrotate(y * LidLen * 0.42, x * -LidTilt);
+  cylinder { <0.03, -0.3, -0.14>, <0.03, Tip.y, Tip.z>, 0.005 texture { T_Steel } }
+  cylinder { <W - 0.03, -0.3, -0.14>, <W - 0.03, Tip.y, Tip.z>, 0.005 texture { T_Steel } }
+  translate <0, HTop, ZTop>
+}
 
 // ---- the books: class books in their coloured covers
 #declare Covers = array[8] {
