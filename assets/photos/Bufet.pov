@@ -28,7 +28,6 @@ Cam(<0.2, 1.65, -1.0>, <-0.3, -0.75, 4.5>, 70)
   texture { T_Scuffs translate y * (min(0, Shift)) }
   texture { T_Grime translate y * (min(0, Shift)) }
 #end
-#declare Wall = texture { pigment { DadoTop } }
 // the upper floor, the flight, the landing; every step has a dark rubber
 // nosing, worn pale in the middle, so that the edges read from above
 box { <-1, -0.1, -3>, <1, 0, 0> texture { Stone } }
