@@ -267,6 +267,11 @@ int main(int, char**) {
   SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a resting game need not keep the screen on
+  // The game takes no typed text, only clicks and four plain keys, yet
+  // reading the X input method's compose table was most of what it cost to
+  // connect to the display (measured: two thirds of the instructions up to
+  // the first frame). Pointed at nothing, it costs nothing.
+  SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
