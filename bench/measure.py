@@ -12,6 +12,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xserver import start_x_server  # noqa: E402
+
 IDLE_SECONDS = 10
 FIRST_FRAME_TIMEOUT = 10
 
@@ -20,20 +23,6 @@ FIRST_FRAME_TIMEOUT = 10
 INTO_EXCHANGE = [((30, 168), 1), ((30, 192), 1), ((30, 216), 1), ((30, 240), 1),
                  ((408, 316), 1), ((50, 12), 1), ((273, 250), 1), ((150, 150), 3),
                  ((203, 216), 1), ((348, 44), 1)]
-
-
-def start_x_server():
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
-         "-nolisten", "tcp"],
-        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd, "rb") as pipe:
-        number = pipe.readline().decode().strip()
-    if not number:
-        sys.exit("bench: Xvfb did not start")
-    return server, ":" + number
 
 
 def tasks(pid):
@@ -126,7 +115,10 @@ def one_run(program, env, work, exchange):
 def main():
     game, minimal = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
-    server, display = start_x_server()
+    try:
+        server, display = start_x_server()
+    except RuntimeError as e:
+        sys.exit("bench: " + str(e))
     env = dict(os.environ, DISPLAY=display)
     env.pop("WAYLAND_DISPLAY", None)
     work = tempfile.mkdtemp(prefix="kravalon-bench-")

@@ -17,7 +17,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_test import (NOTICE, NEW_GAME, REST, SKIP, close_window,  # noqa: E402
-                         differing_pixels, driver_clicks, fail, run, start_x_server)
+                         differing_pixels, driver_clicks, fail, run, start_x_server,
+                         window_environment)
 
 INTRO_BUTTON = (273, 250)   # "JDU DO TOHO!"
 SCENE = (160, 145)          # the middle of the scene area
@@ -143,10 +144,11 @@ def main():
         return SKIP
     game, driver = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp(prefix="kravalon-stress-")
-    server, display = start_x_server()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    try:
+        server, display = start_x_server()
+    except RuntimeError as e:
+        fail(str(e))
+    env = window_environment(display)
     try:
         closing(game, env, display)
         burst(game, driver, env, work)

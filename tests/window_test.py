@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xserver import start_x_server, window_environment  # noqa: E402
+
 SKIP = 77
 
 # Where the player clicks: the four boxes of the notice, its continue button,
@@ -31,24 +34,6 @@ def fail(why):
 
 def run(args, env, timeout=10):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
-
-
-def start_x_server():
-    """Xvfb on a display it picks itself, so parallel runs never collide."""
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
-         "-nolisten", "tcp"],
-        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = b""
-    with os.fdopen(read_fd, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                fail("Xvfb did not start")
-            number += chunk
-    return server, ":" + number.decode().strip()
 
 
 def close_window(display, window):
@@ -109,12 +94,11 @@ def main():
             fail(tool + " is needed to drive and photograph the window")
     game, driver = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp(prefix="kravalon-window-")
-    server, display = start_x_server()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    # In a sanitizer build, X and font libraries keep caches until exit that
-    # the leak checker would count against the game; the other tests see ours.
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    try:
+        server, display = start_x_server()
+    except RuntimeError as e:
+        fail(str(e))
+    env = window_environment(display)
     window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
     try:
         found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
