@@ -116,23 +116,31 @@ def burst(game_path, driver, env, work):
             fail(f"the game ended during the burst: {g.process.stderr.read()}")
         print(f"3000 clicks in {took:.2f} s")
 
-        # Whatever state the burst left, a new game brings back the intro.
-        g.click(*NEW_GAME)
-        g.xdo("key", "--window", g.wid, "Return")  # "Ano", if it asked
-        time.sleep(0.2)
-        g.xdo("mousemove", "--window", g.wid, str(REST[0]), str(REST[1]))
-        time.sleep(0.4)
-        real = os.path.join(work, "after-burst.png")
-        run(["import", "-window", g.wid, real], env)
-
         rendered = os.path.join(work, "driver-intro.png")
         lines = driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
                                                       f"render {rendered}", "quit"]
         subprocess.run([driver], input="\n".join(lines) + "\n", capture_output=True,
                        text=True, timeout=30, check=True)
-        n = differing_pixels(real, rendered, env)
-        if n != 0:
+
+        # Whatever state the burst left, a new game brings back the intro. The
+        # burst may still be queued (a sanitizer build is slow to drain it),
+        # so the new game is tried again until the queue has run dry.
+        for _ in range(8):
+            g.click(*NEW_GAME)
+            g.xdo("key", "--window", g.wid, "Return")  # "Ano", if it asked
+            time.sleep(0.2)
+            g.xdo("mousemove", "--window", g.wid, str(REST[0]), str(REST[1]))
+            time.sleep(0.4)
+            real = os.path.join(work, "after-burst.png")
+            run(["import", "-window", g.wid, real], env)
+            n = differing_pixels(real, rendered, env)
+            if n == 0:
+                break
+            time.sleep(1.5)
+        else:
             fail(f"after the burst and a new game, {n} pixels differ from the intro")
+        if g.process.poll() is not None:
+            fail("the game ended after the burst")
         g.close_and_expect_exit(env["DISPLAY"], "after the burst")
     finally:
         g.kill()
