@@ -44,10 +44,6 @@ struct Shift {
 
 inline constexpr Shift kLeftPress{.ssLeft = true};
 
-constexpr bool isPressHandler(Handler h) {
-  return h >= Handler::KabinetMouseDown && h <= Handler::KastlikAMouseDown;
-}
-
 std::string_view nameOf(Handler h);
 std::optional<Handler> handlerNamed(std::string_view name);
 

@@ -3,23 +3,12 @@
 #include "app/layout.h"
 
 namespace kravalon {
-namespace {
-
-void setHeld(Shift& s, MouseButton b, bool down) {
-  switch (b) {
-    case MouseButton::Left: s.ssLeft = down; break;
-    case MouseButton::Right: s.ssRight = down; break;
-    case MouseButton::Middle: s.ssMiddle = down; break;
-  }
-}
-
-}  // namespace
 
 void Input::down(std::optional<El> under, MouseButton b, Shift heldBefore) {
   held_.ssLeft |= heldBefore.ssLeft;
   held_.ssRight |= heldBefore.ssRight;
   held_.ssMiddle |= heldBefore.ssMiddle;
-  setHeld(held_, b, true);
+  held_ = withButton(held_, b);
   if (!under) return;
   const ElementDef& d = def(*under);
   if (b == MouseButton::Left && d.click != Handler::None) captured_ = under;
@@ -27,7 +16,7 @@ void Input::down(std::optional<El> under, MouseButton b, Shift heldBefore) {
 }
 
 void Input::up(std::optional<El> under, MouseButton b) {
-  setHeld(held_, b, false);
+  held_ = withButton(held_, b, false);
   if (b != MouseButton::Left || !captured_) return;
   El target = *captured_;
   captured_.reset();

@@ -26,6 +26,16 @@ namespace kravalon {
 
 enum class MouseButton { Left, Right, Middle };
 
+// `held` with b down (or up).
+constexpr Shift withButton(Shift held, MouseButton b, bool down = true) {
+  switch (b) {
+    case MouseButton::Left: held.ssLeft = down; break;
+    case MouseButton::Right: held.ssRight = down; break;
+    case MouseButton::Middle: held.ssMiddle = down; break;
+  }
+  return held;
+}
+
 class Input {
  public:
   explicit Input(TOkno& game) : game_(game) {}

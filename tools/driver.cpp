@@ -122,22 +122,12 @@ struct Buttons {
 };
 
 std::optional<Buttons> buttonsNamed(std::string_view s) {
-  if (s == "left") return Buttons{MouseButton::Left, {}};
-  if (s == "right") return Buttons{MouseButton::Right, {}};
-  if (s == "middle") return Buttons{MouseButton::Middle, {}};
   if (s == "left+right") return Buttons{MouseButton::Right, {.ssLeft = true}};
+  if (auto b = buttonNamed(s)) return Buttons{*b, {}};
   return std::nullopt;
 }
 
-Shift shiftOf(const Buttons& b) {
-  Shift s = b.alreadyHeld;
-  switch (b.pressed) {
-    case MouseButton::Left: s.ssLeft = true; break;
-    case MouseButton::Right: s.ssRight = true; break;
-    case MouseButton::Middle: s.ssMiddle = true; break;
-  }
-  return s;
-}
+Shift shiftOf(const Buttons& b) { return withButton(b.alreadyHeld, b.pressed); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/hit_test.h"
 #include "app/layout.h"
 #include "engine/okno.h"
+#include "tools/rules.h"
 
 namespace kravalon {
 namespace {
@@ -159,29 +160,8 @@ void Explorer::check(const Node& n, std::size_t id) {
     if (report_.violations.size() < 50)
       report_.violations.push_back("state " + std::to_string(id) + ": " + what);
   };
-  int shown = 0;
-  std::int32_t code = 0;
-  for (const auto& d : kLayout) {
-    if (d.parent != El::Plocha || d.id == El::Ending || !g.okno.visible(d.id)) continue;
-    ++shown;
-    if (d.id == El::PlanA) code = -2;
-    else if (d.id == El::PlanB) code = -1;
-    else code = std::stoi(std::string(d.name).substr(5));  // "PanelN"
-  }
-  if (shown != 1) fail(std::to_string(shown) + " scene panels shown");
-  else if (code != g.Misto) fail("Misto " + std::to_string(g.Misto) + " but panel of " +
-                                 std::to_string(code) + " shown");
-  if (g.okno.visible(El::Ending) && g.Misto != 12) fail("the ending outside A2");
+  for (const std::string& rule : brokenRules(g)) fail(rule);
   if (g.Tiky != 0) fail("ticks left counted between actions");
-  if (g.okno.timerEnabled()) {
-    // The pending exchange must reach a stopping line.
-    std::uint32_t at = g.DalsiText;
-    int steps = 0;
-    while (at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm && steps++ < 32)
-      at = kCatalogue[at].followUp;
-    if (at >= kMessageCount || kCatalogue[at].timer != TimerStep::Stop)
-      fail("a running exchange that never stops, pending " + std::to_string(g.DalsiText));
-  }
 }
 
 std::size_t Explorer::intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh) {

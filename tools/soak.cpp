@@ -14,6 +14,7 @@
 #include "app/renderer.h"
 #include "app/ui.h"
 #include "engine/okno.h"
+#include "tools/rules.h"
 
 namespace kravalon {
 namespace {
@@ -30,6 +31,7 @@ class Soak {
     for (const auto& d : kLayout)
       if (d.parent == El::Nabidka || d.parent == El::Veci) story_.push_back(d.id);
     used_.assign(story_.size(), false);
+    was_.assign(story_.size(), false);
   }
 
   // Runs events until n have been taken (those inside the modal box count).
@@ -133,39 +135,18 @@ class Soak {
     }
     inIntro_ = g.Misto == 1 && g.lastMessage() == 1u;
 
-    int shown = 0;
-    std::int32_t code = 0;
-    for (const auto& d : kLayout) {
-      if (d.parent != El::Plocha || d.id == El::Ending || !g.okno.visible(d.id)) continue;
-      ++shown;
-      code = d.id == El::PlanA ? -2 : d.id == El::PlanB ? -1 : std::atoi(d.name + 5);
-    }
-    if (g.Misto == 0 && shown != 0) fail(event, "a scene shown before the first game");
-    if (g.Misto != 0 && shown != 1) fail(event, std::to_string(shown) + " scene panels shown");
-    if (g.Misto != 0 && shown == 1 && code != g.Misto)
-      fail(event, "Misto " + std::to_string(g.Misto) + " under the panel of " + std::to_string(code));
-    if (g.okno.visible(El::Ending)) {
-      if (g.Misto != 12) fail(event, "the ending outside A2");
-      if (!sawEnding_) ++endings_;
-    }
+    for (const std::string& rule : brokenRules(g)) fail(event, rule);
+    if (g.okno.visible(El::Ending) && !sawEnding_) ++endings_;
     sawEnding_ = g.okno.visible(El::Ending);
     if (g.Tiky < 0 || g.Tiky >= kTicksPerLine) fail(event, "Tiky " + std::to_string(g.Tiky));
-    if (g.okno.timerEnabled()) {
-      std::uint32_t at = g.DalsiText;
-      for (int i = 0; i < 32 && at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm; ++i)
-        at = kCatalogue[at].followUp;
-      if (at >= kMessageCount || kCatalogue[at].timer != TimerStep::Stop)
-        fail(event, "an exchange that never ends, pending " + std::to_string(g.DalsiText));
-    }
     if (!g.okno.visible(El::VAROVANI)) noticeGone_ = true;
     if (noticeGone_ && g.okno.visible(El::VAROVANI)) fail(event, "the notice came back");
     for (std::size_t i = 0; i < story_.size(); ++i) {
       bool now = g.okno.visible(story_[i]);
       if (now && used_[i]) fail(event, std::string(nameOf(story_[i])) + " came back after use");
-      if (!newGame && was_.size() == story_.size() && was_[i] && !now) used_[i] = true;
+      if (!newGame && was_[i] && !now) used_[i] = true;
+      was_[i] = now;
     }
-    was_.assign(story_.size(), false);
-    for (std::size_t i = 0; i < story_.size(); ++i) was_[i] = g.okno.visible(story_[i]);
 
     // Draw as the window would: only when something changed.
     if (g.okno.revision() != drawnGame_ || ui_.revision() != drawnUi_) {

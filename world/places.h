@@ -12,8 +12,6 @@ enum class Building : std::uint8_t { A, B };
 
 inline constexpr std::int32_t kPlanB = -1;
 inline constexpr std::int32_t kPlanA = -2;
-inline constexpr std::int32_t kNoGame = 0;
-inline constexpr std::int32_t kIntro = 1;
 
 struct Place {
   std::int32_t code;
