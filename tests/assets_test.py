@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks on the committed picture assets: exact BMP layout, the glyphs'
 transparent colours, the plan features under their hot-spots (rectangles read
-from app/layout.cpp), the fire's contrast behind the epilogue, the icon, and
+from form/layout.cpp), the fire's contrast behind the epilogue, the icon, and
 the photographs' JPEG format when they are present."""
 import glob
 import os
@@ -15,7 +15,7 @@ from PIL import Image
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 PICS = os.path.join(ROOT, "assets", "pictures")
-LAYOUT = os.path.join(ROOT, "app", "layout.cpp")
+LAYOUT = os.path.join(ROOT, "form", "layout.cpp")
 
 # name: (width, height, file bytes, bottom-left colour)
 BITMAPS = {

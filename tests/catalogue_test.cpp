@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "script/catalogue.h"
+#include "game/script/catalogue.h"
 
 namespace kravalon {
 namespace {
@@ -108,35 +108,30 @@ TEST(Catalogue, ClosingLineFollowsFiftyOneRefusals) {
   EXPECT_EQ(toFifty, 51);
 }
 
-TEST(Catalogue, OnlyTheFourMovesReorderTheirSteps) {
+TEST(Catalogue, FourLinesMoveThePlayerAndNothingElseDoes) {
   struct Move {
     std::uint32_t n;
-    Order order;
     El from, to;
     std::int32_t misto;
   };
-  const Move moves[] = {{213, Order::EffectsFirst, El::Panel5, El::Panel8, 8},
-                        {277, Order::EffectsAfterColour, El::Panel9, El::Panel10, 10},
-                        {280, Order::EffectsFirst, El::Panel10, El::Panel3, 3},
-                        {299, Order::EffectsFirst, El::Panel15, El::Panel17, 17}};
+  const Move moves[] = {{213, El::Panel5, El::Panel8, 8},
+                        {277, El::Panel9, El::Panel10, 10},
+                        {280, El::Panel10, El::Panel3, 3},
+                        {299, El::Panel15, El::Panel17, 17}};
   for (const Move& mv : moves) {
     SCOPED_TRACE(mv.n);
     const Message& m = kCatalogue[mv.n];
-    EXPECT_EQ(m.order, mv.order);
-    ASSERT_EQ(m.effects.count, 3);
-    // The new place is shown before the old one is hidden, so the scene
-    // area is never empty.
-    EXPECT_EQ(m.effects.steps[0].kind, Step::Kind::Show);
-    EXPECT_EQ(m.effects.steps[0].element, mv.to);
-    EXPECT_EQ(m.effects.steps[1].kind, Step::Kind::SetMisto);
-    EXPECT_EQ(m.effects.steps[1].misto, mv.misto);
-    EXPECT_EQ(m.effects.steps[2].kind, Step::Kind::Hide);
-    EXPECT_EQ(m.effects.steps[2].element, mv.from);
+    ASSERT_EQ(m.effects.count, 1);
+    const Step& s = m.effects.steps[0];
+    EXPECT_EQ(s.kind, Step::Kind::Move);
+    EXPECT_EQ(s.from, mv.from);
+    EXPECT_EQ(s.element, mv.to);
+    EXPECT_EQ(s.misto, mv.misto);
   }
-  int reordered = 0;
+  int moving = 0;
   for (const Message& m : kCatalogue)
-    if (m.order != Order::Normal) ++reordered;
-  EXPECT_EQ(reordered, 4);
+    for (const Step& s : m.effects) moving += s.kind == Step::Kind::Move;
+  EXPECT_EQ(moving, 4);
 }
 
 TEST(Catalogue, LinesAreWrittenFitAndRepeatWhereTheyShould) {

@@ -1,7 +1,7 @@
 // The message line, its timed exchanges, and the two resets of the game.
 #include <gtest/gtest.h>
 
-#include "tests/game_fixture.h"
+#include "game_fixture.h"
 
 namespace kravalon {
 namespace {
@@ -18,7 +18,7 @@ TEST_F(Engine, StartsUnderTheNoticeWithTheWelcomeLine) {
                El::Panel1, El::Panel8, El::Ending, El::PlanA, El::PlanB, El::KastlikB, El::OHre})
     EXPECT_FALSE(visible(e)) << nameOf(e);
   EXPECT_FALSE(game.okno.timerEnabled());
-  EXPECT_EQ(game.Misto, 0);
+  EXPECT_EQ(game.stav.Misto, 0);
 }
 
 TEST_F(Engine, NumbersPastTheCatalogueOnlyBlackenTheLine) {
@@ -42,7 +42,7 @@ TEST_F(Engine, AnUndisturbedExchangeShowsALineEveryFiveSeconds) {
     EXPECT_NE(message(), n);
     run({"tick"});
     EXPECT_EQ(message(), n);
-    EXPECT_EQ(game.Tiky, 0);
+    EXPECT_EQ(game.stav.Tiky, 0);
   }
   EXPECT_FALSE(game.okno.timerEnabled());
   EXPECT_FALSE(visible(El::SpeedButton1));
@@ -56,7 +56,7 @@ TEST_F(Engine, ClickingTheLineSkipsAndKeepsThePhase) {
   walkTo(7);
   run({"click SpeedButton1", "tick 30", "click Texty"});
   EXPECT_EQ(message(), 55u);
-  EXPECT_EQ(game.Tiky, 0);
+  EXPECT_EQ(game.stav.Tiky, 0);
   EXPECT_TRUE(game.okno.timerEnabled());
   run({"click Texty", "click Texty"});
   EXPECT_EQ(message(), 57u);
@@ -70,7 +70,7 @@ TEST_F(Engine, ALineWithoutATimerStepLeavesThePendingFollowUp) {
   run({"click SpeedButton1", "tick 20"});  // 37, pending 55
   run({"click SpeedButton2"});             // 107: a gym keeping oil
   EXPECT_EQ(message(), 107u);
-  EXPECT_EQ(game.DalsiText, 55u);
+  EXPECT_EQ(game.stav.DalsiText, 55u);
   run({"tick 30"});
   EXPECT_EQ(message(), 55u);
 }
@@ -80,7 +80,7 @@ TEST_F(Engine, ArmingWhileRunningReplacesTheFollowUpButNotThePhase) {
   walkTo(7);
   run({"click SpeedButton1", "tick 40", "click SpeedButton1"});  // 37 again
   EXPECT_EQ(message(), 37u);
-  EXPECT_EQ(game.DalsiText, 55u);
+  EXPECT_EQ(game.stav.DalsiText, 55u);
   run({"tick 10"});  // the running count reaches 50 first
   EXPECT_EQ(message(), 55u);
 }
@@ -90,15 +90,15 @@ TEST_F(Engine, StopKeepsThePendingNumber) {
   EXPECT_TRUE(game.okno.timerEnabled());
   run({"text 58"});
   EXPECT_FALSE(game.okno.timerEnabled());
-  EXPECT_EQ(game.DalsiText, 58u);
+  EXPECT_EQ(game.stav.DalsiText, 58u);
   run({"tick 100"});  // lost while the timer is off
-  EXPECT_EQ(game.Tiky, 0);
+  EXPECT_EQ(game.stav.Tiky, 0);
 }
 
 TEST_F(Engine, FirstNewGameAsksNothingLaterOnesAsk) {
   acceptNotice();
   run({"click NewGame"});
-  EXPECT_EQ(game.Misto, 1);
+  EXPECT_EQ(game.stav.Misto, 1);
   EXPECT_EQ(message(), 1u);
   EXPECT_TRUE(visible(El::Panel1));
   EXPECT_EQ(driver.handle("state")->find("\"question\":null") != std::string::npos, true);
@@ -110,17 +110,17 @@ TEST_F(Engine, FirstNewGameAsksNothingLaterOnesAsk) {
   EXPECT_NE(driver.handle("state")->find(
                 "\"question\":\"Opravdu chceš začít novou hru? Zruší se tím předchozí postup!\""),
             std::string::npos);
-  EXPECT_EQ(game.Misto, 7);
+  EXPECT_EQ(game.stav.Misto, 7);
   EXPECT_EQ(message(), 37u);
   EXPECT_TRUE(game.okno.timerEnabled());
-  EXPECT_EQ(game.Tiky, 10);
+  EXPECT_EQ(game.stav.Tiky, 10);
 
   // Yes ends the exchange and resets everything but the overlays.
   run({"answer yes", "click NewGame", "tick 100"});
-  EXPECT_EQ(game.Misto, 1);
+  EXPECT_EQ(game.stav.Misto, 1);
   EXPECT_EQ(message(), 1u);
   EXPECT_FALSE(game.okno.timerEnabled());
-  EXPECT_EQ(game.Tiky, 0);
+  EXPECT_EQ(game.stav.Tiky, 0);
   EXPECT_FALSE(visible(El::Panel7));
   EXPECT_FALSE(visible(El::SpeedButton1));
   EXPECT_FALSE(visible(El::VAROVANI));
@@ -130,8 +130,8 @@ TEST_F(Engine, NewGameClearsWhatThePreviousGameGathered) {
   startGame();
   run({"set OlejVylit 1", "set CvrkUrazen 1", "show Olej", "show KastlikB", "show Ending",
        "show SpeedButton13", "answer yes", "click NewGame"});
-  EXPECT_FALSE(game.OlejVylit);
-  EXPECT_FALSE(game.CvrkUrazen);
+  EXPECT_FALSE(game.stav[Flag::OlejVylit]);
+  EXPECT_FALSE(game.stav[Flag::CvrkUrazen]);
   for (El e : {El::Olej, El::KastlikB, El::Ending, El::SpeedButton13, El::Panel2})
     EXPECT_FALSE(visible(e)) << nameOf(e);
 }
@@ -140,14 +140,14 @@ TEST_F(Engine, MessageFortyOneDependsOnTheRebuke) {
   startGame();
   walkTo(11);
   run({"click SpeedButton1"});
-  EXPECT_EQ(game.DalsiText, 60u);
+  EXPECT_EQ(game.stav.DalsiText, 60u);
   const std::string rude = game.okno.caption();
   run({"tick 50"});
-  EXPECT_TRUE(game.CvrkUrazen);
+  EXPECT_TRUE(game.stav[Flag::CvrkUrazen]);
   waitOut();
   EXPECT_EQ(message(), 62u);
   run({"click SpeedButton1"});
-  EXPECT_EQ(game.DalsiText, 61u);
+  EXPECT_EQ(game.stav.DalsiText, 61u);
   EXPECT_NE(game.okno.caption(), rude);
   waitOut();
   EXPECT_EQ(message(), 50u);

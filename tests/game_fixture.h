@@ -39,16 +39,16 @@ class GameTest : public ::testing::Test {
 
   // From a place or plan to place `code` by the plans, as a player walks.
   void walkTo(int code) {
-    if (game.Misto >= 2) {
-      std::string leave = "press " + pictureOf(game.Misto) + " right";
+    if (game.stav.Misto >= 2) {
+      std::string leave = "press " + pictureOf(game.stav.Misto) + " right";
       run({leave});
     }
     bool inA = code >= 9;
-    if (inA && game.Misto == -1) run({"click NaPlanA"});
-    if (!inA && game.Misto == -2) run({"click NaPlanB"});
+    if (inA && game.stav.Misto == -1) run({"click NaPlanA"});
+    if (!inA && game.stav.Misto == -2) run({"click NaPlanB"});
     std::string enter = "click Place" + std::to_string(code);
     run({enter});
-    ASSERT_EQ(game.Misto, code);
+    ASSERT_EQ(game.stav.Misto, code);
   }
 
   // Lets the running exchange play out on the timer.

@@ -1,9 +1,9 @@
 // The stored layout's own consistency, and hit-testing over it.
 #include <gtest/gtest.h>
 
-#include "app/hit_test.h"
-#include "app/layout.h"
-#include "tests/game_fixture.h"
+#include "form/hit_test.h"
+#include "form/layout.h"
+#include "game_fixture.h"
 
 namespace kravalon {
 namespace {
@@ -59,7 +59,7 @@ class HitTest : public GameTest {};
 
 TEST_F(HitTest, TheNoticeCoversEverything) {
   run({"click NewGame", "click HowTo", "click Texty"});
-  EXPECT_EQ(game.Misto, 0);
+  EXPECT_EQ(game.stav.Misto, 0);
   EXPECT_FALSE(visible(El::OHre));
   EXPECT_EQ(elementAt(game.okno, 50, 12), El::VAROVANI);
 }
@@ -84,7 +84,7 @@ TEST_F(HitTest, HiddenElementsAndContainersTakeNothing) {
   EXPECT_EQ(message(), 32u);
   // The about page covers the top bar; only its own button closes it.
   run({"click HowTo", "click NewGame", "click HowTo"});
-  EXPECT_EQ(game.Misto, 2) << "no new game started through the page";
+  EXPECT_EQ(game.stav.Misto, 2) << "no new game started through the page";
   run({"click OKi"});
   EXPECT_FALSE(visible(El::OHre));
 }

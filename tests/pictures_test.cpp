@@ -7,9 +7,9 @@
 #include <new>
 #include <vector>
 
-#include "app/pictures.h"
-#include "app/renderer.h"
-#include "engine/okno.h"
+#include "frontend/pictures.h"
+#include "frontend/renderer.h"
+#include "game/engine/okno.h"
 
 // Allocations still alive, so a test sees a leak without the leak checker of
 // a sanitizer build. Kept out of line: inlined, the compiler pairs the
@@ -85,7 +85,7 @@ TEST(Pictures, EveryPictureDecodesAtItsSize) {
 
 TEST(Pictures, APhotographIsDecodedOnceHoweverOftenItIsShown) {
   class NoQuestions : public YesNo {
-    bool ask(std::string_view, std::string_view) override { return false; }
+    std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
   } no;
   TOkno game(no);
   game.FormCreate();
@@ -96,7 +96,7 @@ TEST(Pictures, APhotographIsDecodedOnceHoweverOftenItIsShown) {
   renderer.draw(game.okno, {}, fb);
   EXPECT_EQ(pictures.decodes(El::Rucni), 0) << "nothing is decoded before it is shown";
   game.okno.show(El::PlanB);
-  game.Misto = -1;
+  game.stav.Misto = -1;
   for (int visit = 0; visit < 5; ++visit) {
     game.Place6Click();
     renderer.draw(game.okno, {}, fb);

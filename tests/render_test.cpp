@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/renderer.h"
-#include "engine/okno.h"
-#include "script/catalogue.h"
+#include "frontend/renderer.h"
+#include "game/engine/okno.h"
+#include "game/script/catalogue.h"
 #include "tools/png.h"
 
 namespace kravalon {
@@ -26,7 +26,7 @@ constexpr Rgb kShadow{128, 128, 128};
 
 class NoAnswer : public YesNo {
  public:
-  bool ask(std::string_view, std::string_view) override { return false; }
+  std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
 };
 
 // Pictures made up on the spot, so that tests see where and how they land.

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/hit_test.h"
-#include "app/ui.h"
+#include "form/hit_test.h"
+#include "frontend/ui.h"
 #include "tools/driver.h"
 
 namespace kravalon {
@@ -32,22 +32,18 @@ Point centreOf(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 class UiTest : public ::testing::Test {
  public:
-  // The game takes the Ui as its YesNo, so the Ui comes first; it only
-  // keeps the reference until the game exists.
+  // The game asks through the Ui, which sees the game only once both exist.
+  struct Asker : YesNo {
+    Ui* ui = nullptr;
+    std::optional<bool> ask(std::string_view text, std::string_view caption) override {
+      return ui->ask(text, caption);
+    }
+  } asker;
+  TOkno game{asker};
   Ui ui{game, fixedBox};
-  TOkno game{ui};
-  // What the player does while the modal box is up, one step per turn of
-  // the loop; when it runs out the window is closed.
-  std::deque<std::function<void()>> whileBoxUp;
 
   void SetUp() override {
-    ui.setPump([this] {
-      if (whileBoxUp.empty()) return false;
-      auto step = std::move(whileBoxUp.front());
-      whileBoxUp.pop_front();
-      step();
-      return true;
-    });
+    asker.ui = &ui;
     game.FormCreate();
     ui.activate();
   }
@@ -86,7 +82,7 @@ class UiTest : public ::testing::Test {
     click(El::JduDoToho);
     press(El::Kabinet, MouseButton::Right);
     click(El::Place7);
-    ASSERT_EQ(game.Misto, 7);
+    ASSERT_EQ(game.stav.Misto, 7);
     click(El::SpeedButton1);
     ASSERT_EQ(game.lastMessage(), 37u);
     ASSERT_TRUE(game.okno.timerEnabled());
@@ -136,7 +132,7 @@ TEST_F(UiTest, NothingBelowTheNoticeCanBeReached) {
     click(e);
     EXPECT_EQ(look().hovered, std::nullopt) << nameOf(e);
   }
-  EXPECT_EQ(game.Misto, 0);
+  EXPECT_EQ(game.stav.Misto, 0);
   EXPECT_FALSE(game.okno.visible(El::OHre));
   EXPECT_EQ(message(), 0u);
 }
@@ -148,7 +144,7 @@ TEST_F(UiTest, AClickNeedsTheReleaseOverTheElementThatWasPressed) {
   click(El::NewGame);
   click(El::JduDoToho);
   press(El::Kabinet, MouseButton::Right);
-  ASSERT_EQ(game.Misto, -1);
+  ASSERT_EQ(game.stav.Misto, -1);
   Point spot = centreOf(El::Place7);
   Point away = centreOf(El::Place8);
 
@@ -162,7 +158,7 @@ TEST_F(UiTest, AClickNeedsTheReleaseOverTheElementThatWasPressed) {
   EXPECT_EQ(look().hovered, std::nullopt);
   EXPECT_EQ(ui.cursor(), Cursor::Hand);
   ui.mouseUp(away.x, away.y, MouseButton::Left);
-  EXPECT_EQ(game.Misto, -1) << "released away from the hot-spot";
+  EXPECT_EQ(game.stav.Misto, -1) << "released away from the hot-spot";
   EXPECT_EQ(look().hovered, El::Place8);
 
   ui.mouseMove(spot.x, spot.y);
@@ -171,7 +167,7 @@ TEST_F(UiTest, AClickNeedsTheReleaseOverTheElementThatWasPressed) {
   ui.mouseMove(spot.x + 1, spot.y);  // back over it before letting go
   EXPECT_EQ(look().pressed, El::Place7);
   ui.mouseUp(spot.x + 1, spot.y, MouseButton::Left);
-  EXPECT_EQ(game.Misto, 7);
+  EXPECT_EQ(game.stav.Misto, 7);
   EXPECT_EQ(look().pressed, std::nullopt);
 }
 
@@ -192,7 +188,7 @@ TEST_F(UiTest, ScenePicturesGetEveryPressWithTheButtonsHeld) {
   ui.mouseDown(p.x, p.y, MouseButton::Left);
   std::uint32_t afterLeft = message();
   ui.mouseDown(p.x, p.y, MouseButton::Right);
-  EXPECT_EQ(game.Misto, -1) << "the right press leaves for the plan";
+  EXPECT_EQ(game.stav.Misto, -1) << "the right press leaves for the plan";
   EXPECT_NE(message(), afterLeft);
 }
 
@@ -352,7 +348,7 @@ TEST_F(UiTest, NoticeByKeyboardFromFirstFocusToContinue) {
   ui.key(Key::Space);
   ui.key(Key::Tab);
   EXPECT_EQ(look().focused, std::nullopt) << "nothing of the game takes keys";
-  EXPECT_EQ(game.Misto, 0);
+  EXPECT_EQ(game.stav.Misto, 0);
 }
 
 TEST_F(UiTest, ClickingAControlFocusesIt) {
@@ -386,31 +382,26 @@ TEST_F(UiTest, AboutPageClosesByItsButtonOnly) {
 TEST_F(UiTest, BoxBlocksInputWhileTheExchangeGoesOn) {
   startExchangeInTheGym();
   const std::int64_t asked = ui.now();
-  whileBoxUp = {
-      [&] {
-        EXPECT_TRUE(look().box.up);
-        EXPECT_EQ(look().box.caption, "Jsi si jistý?");
-        EXPECT_EQ(look().box.focus, BoxButton::Ano);
-        EXPECT_EQ(look().hovered, std::nullopt);
-        wait(5000);
-        EXPECT_EQ(message(), 55u) << "the follow-up comes with the box up";
-      },
-      [&] {
-        click(El::Texty);  // would skip a line, but the box has the mouse
-        click(El::SpeedButton7);
-        ui.key(Key::Tab);  // the box's own focus moves
-        EXPECT_EQ(look().box.focus, BoxButton::Ne);
-        ui.key(Key::Tab);
-        EXPECT_EQ(message(), 55u);
-        EXPECT_EQ(ui.cursor(), Cursor::Arrow);
-      },
-      [&] { ui.key(Key::Escape); },
-  };
   click(El::NewGame);
-  EXPECT_TRUE(whileBoxUp.empty());
+  EXPECT_TRUE(look().box.up) << "the question is up, and the click has returned";
+  EXPECT_EQ(look().box.caption, "Jsi si jistý?");
+  EXPECT_EQ(look().box.focus, BoxButton::Ano);
+  EXPECT_EQ(look().hovered, std::nullopt);
+  wait(5000);
+  EXPECT_EQ(message(), 55u) << "the follow-up comes with the box up";
+
+  click(El::Texty);  // would skip a line, but the box has the mouse
+  click(El::SpeedButton7);
+  ui.key(Key::Tab);  // the box's own focus moves
+  EXPECT_EQ(look().box.focus, BoxButton::Ne);
+  ui.key(Key::Tab);
+  EXPECT_EQ(message(), 55u);
+  EXPECT_EQ(ui.cursor(), Cursor::Arrow);
+
+  ui.key(Key::Escape);
   EXPECT_FALSE(look().box.up);
   EXPECT_FALSE(ui.closing());
-  EXPECT_EQ(game.Misto, 7) << "No leaves the game as it was";
+  EXPECT_EQ(game.stav.Misto, 7) << "No leaves the game as it was";
   EXPECT_TRUE(game.okno.timerEnabled());
   click(El::Texty);
   EXPECT_EQ(message(), 56u) << "input reaches the game again";
@@ -444,26 +435,30 @@ TEST_F(UiTest, BoxAnswers) {
        true},
   };
   for (const Case& c : cases) {
-    game.Misto = 5;
-    whileBoxUp.clear();
-    for (auto& step : c.steps) whileBoxUp.push_back([this, step] { step(*this); });
+    game.stav.Misto = 5;
     game.NewGameClick();
-    EXPECT_TRUE(whileBoxUp.empty()) << c.what;
-    EXPECT_EQ(game.Misto, c.newGame ? 1 : 5) << c.what;
+    ASSERT_TRUE(look().box.up) << c.what;
+    for (auto& step : c.steps) {
+      EXPECT_EQ(game.stav.Misto, 5) << c.what << ": nothing happens before the answer";
+      step(*this);
+    }
+    EXPECT_FALSE(look().box.up) << c.what;
+    EXPECT_EQ(game.stav.Misto, c.newGame ? 1 : 5) << c.what;
     EXPECT_FALSE(ui.closing()) << c.what;
   }
 }
 
 TEST_F(UiTest, ClosingTheWindowAnswersTheBoxNo) {
-  game.Misto = 5;
-  whileBoxUp = {[&] { ui.close(); }};
+  game.stav.Misto = 5;
   game.NewGameClick();
+  ui.close();
   EXPECT_TRUE(ui.closing());
-  EXPECT_EQ(game.Misto, 5);
+  EXPECT_EQ(game.stav.Misto, 5);
   EXPECT_FALSE(look().box.up);
   // Nothing more is asked once the window is closing.
   game.NewGameClick();
-  EXPECT_EQ(game.Misto, 5);
+  EXPECT_EQ(game.stav.Misto, 5);
+  EXPECT_FALSE(look().box.up);
 }
 
 // --- The timer on the clock ---------------------------------------------------
@@ -471,11 +466,11 @@ TEST_F(UiTest, ClosingTheWindowAnswersTheBoxNo) {
 TEST_F(UiTest, FiveSecondsAreFiftyTicks) {
   startExchangeInTheGym();
   wait(4900);
-  EXPECT_EQ(game.Tiky, 49);
+  EXPECT_EQ(game.stav.Tiky, 49);
   EXPECT_EQ(message(), 37u);
   wait(100);
   EXPECT_EQ(message(), 55u);
-  EXPECT_EQ(game.Tiky, 0);
+  EXPECT_EQ(game.stav.Tiky, 0);
   // Idle once the exchange is over: nothing falls due.
   wait(20000);
   EXPECT_FALSE(game.okno.timerEnabled());
@@ -486,11 +481,11 @@ TEST_F(UiTest, FiveSecondsAreFiftyTicks) {
 TEST_F(UiTest, AStalledClockDeliversOneTickNotAPile) {
   startExchangeInTheGym();
   ui.advanceTo(ui.now() + 3000);
-  EXPECT_EQ(game.Tiky, 1);
+  EXPECT_EQ(game.stav.Tiky, 1);
   ui.advanceTo(ui.now() + 50);
-  EXPECT_EQ(game.Tiky, 1);
+  EXPECT_EQ(game.stav.Tiky, 1);
   ui.advanceTo(ui.now() + 50);
-  EXPECT_EQ(game.Tiky, 2) << "the next tick keeps the timer's phase";
+  EXPECT_EQ(game.stav.Tiky, 2) << "the next tick keeps the timer's phase";
 }
 
 TEST(RepeatingTimer, KeepsItsPhaseAndDropsMissedTicks) {
@@ -514,20 +509,38 @@ TEST(RepeatingTimer, KeepsItsPhaseAndDropsMissedTicks) {
 
 // --- The driver's input commands ---------------------------------------------
 
-TEST(DriverInput, ABoxOnRequestReadsCommandsUntilAnswered) {
-  std::istringstream in("ui\nwait 5000\nclick Texty\nstate\nkey Escape\n");
-  std::ostringstream out;
-  Driver d(in, out);
+// The command that put the box up is answered after the command that took
+// it down: scripts have always read the answers in that order.
+TEST(DriverInput, ABoxOnRequestIsAnsweredByLaterCommands) {
+  Driver d;
   for (const char* c : {"click CheckBox1", "click CheckBox2", "click CheckBox3", "click CheckBox4",
                         "click Button1", "click NewGame", "click JduDoToho", "press Kabinet right",
                         "click Place7", "click SpeedButton1", "answer box"})
     ASSERT_EQ(d.handle(c), R"({"ok":true})") << c;
-  EXPECT_EQ(d.handle("click NewGame"), R"({"ok":true})");
-  std::string lines = out.str();
-  EXPECT_NE(lines.find(R"("box":{"text":"Opravdu chceš)"), std::string::npos) << lines;
-  EXPECT_NE(lines.find(R"("message":55)"), std::string::npos) << lines;
-  EXPECT_EQ(d.game().Misto, 7);
+  EXPECT_EQ(d.handle("click NewGame"), std::nullopt) << "owed until the box is answered";
+  EXPECT_NE(d.handle("ui")->find(R"("box":{"text":"Opravdu chceš)"), std::string::npos);
+  EXPECT_EQ(d.handle("wait 5000"), R"({"ok":true})");
+  EXPECT_EQ(d.handle("click Texty"), R"({"ok":true})");
+  EXPECT_NE(d.handle("state")->find(R"("message":55)"), std::string::npos);
+  EXPECT_EQ(d.handle("key Escape"), "{\"ok\":true}\n{\"ok\":true}");
+  EXPECT_EQ(d.game().stav.Misto, 7);
   EXPECT_NE(d.handle("ui")->find(R"("box":null)"), std::string::npos);
+  EXPECT_EQ(d.finish(), std::nullopt);
+}
+
+TEST(DriverInput, AnAnswerStillOwedComesOutAtTheEnd) {
+  for (const char* last : std::initializer_list<const char*>{"quit", nullptr}) {
+    Driver d;
+    d.game().stav.Misto = 5;
+    d.handle("answer box");
+    EXPECT_EQ(d.handle("call NewGameClick"), std::nullopt);
+    if (last) {
+      EXPECT_EQ(d.handle(last), "{\"ok\":true}\n{\"ok\":true}");
+      EXPECT_EQ(d.finish(), std::nullopt);
+    } else {
+      EXPECT_EQ(d.finish(), R"({"ok":true})") << "the input ended with the box up";
+    }
+  }
 }
 
 TEST(DriverInput, TheBoxTakesClicksWhereTheRendererDrawsIt) {
@@ -536,27 +549,25 @@ TEST(DriverInput, TheBoxTakesClicksWhereTheRendererDrawsIt) {
                       .caption = "Jsi si jistý?"};
   Point ano = centreOf(Renderer().boxGeometry(box).ano);
   std::string a = std::to_string(ano.x) + " " + std::to_string(ano.y);
-  std::istringstream in("move " + a + "\ndown " + a + " left\nui\nup " + a + " left\n");
-  std::ostringstream out;
-  Driver d(in, out);
-  d.game().Misto = 5;
+  Driver d;
+  d.game().stav.Misto = 5;
   d.handle("answer box");
   d.handle("call NewGameClick");
-  EXPECT_EQ(d.game().Misto, 1) << out.str();
-  EXPECT_NE(out.str().find(R"("pressed":"Ano")"), std::string::npos) << out.str();
+  d.handle("move " + a);
+  d.handle("down " + a + " left");
+  EXPECT_NE(d.handle("ui")->find(R"("pressed":"Ano")"), std::string::npos);
+  d.handle("up " + a + " left");
+  EXPECT_EQ(d.game().stav.Misto, 1);
 }
 
 TEST(DriverInput, QueuedAnswersNeedNoBox) {
-  std::istringstream in("this is never read\n");
-  std::ostringstream out;
-  Driver d(in, out);
-  d.game().Misto = 5;
-  d.handle("call NewGameClick");
-  EXPECT_EQ(d.game().Misto, 5) << "nothing queued: no";
+  Driver d;
+  d.game().stav.Misto = 5;
+  EXPECT_EQ(d.handle("call NewGameClick"), R"({"ok":true})");
+  EXPECT_EQ(d.game().stav.Misto, 5) << "nothing queued: no";
   d.handle("answer yes");
-  d.handle("call NewGameClick");
-  EXPECT_EQ(d.game().Misto, 1);
-  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(d.handle("call NewGameClick"), R"({"ok":true})");
+  EXPECT_EQ(d.game().stav.Misto, 1);
 }
 
 TEST(DriverInput, CommandsCheckTheirArguments) {

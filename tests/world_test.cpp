@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/game_fixture.h"
+#include "game_fixture.h"
 
 namespace kravalon {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(World, EveryQuestionInEveryPlace) {
              "call SpeedButton" + std::to_string(button) + "Click"});
         Expected want = questionRule(button, place, away);
         EXPECT_EQ(message(), want.value_or(311));
-        EXPECT_EQ(game.Misto, place) << "a question never moves the player";
+        EXPECT_EQ(game.stav.Misto, place) << "a question never moves the player";
         run({"tick 1000"});
       }
     }
@@ -117,7 +117,7 @@ TEST_F(World, PlansAndPlacesConnect) {
   EXPECT_TRUE(visible(El::SpeedButton1));
   EXPECT_TRUE(visible(El::SpeedButton2));
   run({"press Kabinet right"});
-  EXPECT_EQ(game.Misto, -1);
+  EXPECT_EQ(game.stav.Misto, -1);
   EXPECT_EQ(message(), 4u);
   EXPECT_TRUE(visible(El::PlanB));
   run({"click Place3"});
@@ -126,9 +126,9 @@ TEST_F(World, PlansAndPlacesConnect) {
   EXPECT_EQ(message(), 22u);
   run({"press Videoucebna middle"});  // does nothing
   EXPECT_EQ(message(), 22u);
-  EXPECT_EQ(game.Misto, 3);
+  EXPECT_EQ(game.stav.Misto, 3);
   run({"press Videoucebna right", "click NaPlanA"});
-  EXPECT_EQ(game.Misto, -2);
+  EXPECT_EQ(game.stav.Misto, -2);
   EXPECT_EQ(message(), 25u);
   EXPECT_FALSE(visible(El::PlanB));
   struct Entry {
@@ -148,7 +148,7 @@ TEST_F(World, PlansAndPlacesConnect) {
   }
   // The plans, the intro and their pictures take no presses.
   run({"press Kabinet right", "press Image2 left+right"});
-  EXPECT_EQ(game.Misto, -1);
+  EXPECT_EQ(game.stav.Misto, -1);
 }
 
 TEST_F(World, PressesDuringAnExchangeOnlySkip) {
@@ -156,7 +156,7 @@ TEST_F(World, PressesDuringAnExchangeOnlySkip) {
   walkTo(7);
   run({"click SpeedButton1", "press MalaTEV right"});
   EXPECT_EQ(message(), 55u);
-  EXPECT_EQ(game.Misto, 7);
+  EXPECT_EQ(game.stav.Misto, 7);
   run({"press MalaTEV middle"});
   EXPECT_EQ(message(), 56u);
   run({"press MalaTEV left+right"});
@@ -173,8 +173,8 @@ TEST_F(World, TheCabinetYieldsTheBookOnceWhenPromised) {
   EXPECT_TRUE(visible(El::Tridnice));
   EXPECT_TRUE(visible(El::KastlikB));
   EXPECT_FALSE(visible(El::SpeedButton8));
-  EXPECT_FALSE(game.SmiTridnici);
-  EXPECT_EQ(game.Misto, -2) << "left then right: the book taken, then out to the plan";
+  EXPECT_FALSE(game.stav[Flag::SmiTridnici]);
+  EXPECT_EQ(game.stav.Misto, -2) << "left then right: the book taken, then out to the plan";
   EXPECT_EQ(message(), 25u);
   walkTo(18);
   run({"press KastlikB left"});
@@ -189,13 +189,13 @@ TEST_F(World, TheOfficeGivesTheBustOnlyWhenAskedFor) {
   run({"set ChceBystu 1", "press Kabinet left"});
   EXPECT_EQ(message(), 3u);
   EXPECT_TRUE(visible(El::Bysta));
-  EXPECT_TRUE(game.BystaVzata);
-  EXPECT_FALSE(game.ChceBystu);
+  EXPECT_TRUE(game.stav[Flag::BystaVzata]);
+  EXPECT_FALSE(game.stav[Flag::ChceBystu]);
   run({"press Kabinet left"});
   EXPECT_EQ(message(), 5u);
   // No skip step in the office: it acts in full even with the timer on.
   run({"text 57", "press Kabinet right"});
-  EXPECT_EQ(game.Misto, -1);
+  EXPECT_EQ(game.stav.Misto, -1);
 }
 
 TEST_F(World, TheLighterEndsTheGameOnlyAfterTheOil) {
@@ -207,7 +207,7 @@ TEST_F(World, TheLighterEndsTheGameOnlyAfterTheOil) {
   EXPECT_TRUE(visible(El::Zapalovac));
   run({"click Olej"});
   EXPECT_EQ(message(), 309u);
-  EXPECT_TRUE(game.OlejVylit);
+  EXPECT_TRUE(game.stav[Flag::OlejVylit]);
   EXPECT_FALSE(visible(El::Olej));
   walkTo(13);
   walkTo(12);
@@ -215,9 +215,9 @@ TEST_F(World, TheLighterEndsTheGameOnlyAfterTheOil) {
   EXPECT_EQ(message(), 310u);
   EXPECT_TRUE(visible(El::Ending));
   EXPECT_FALSE(visible(El::Zapalovac));
-  EXPECT_EQ(game.Misto, 12);
+  EXPECT_EQ(game.stav.Misto, 12);
   run({"press A2 right"});  // the ending lies over the picture
-  EXPECT_EQ(game.Misto, 12);
+  EXPECT_EQ(game.stav.Misto, 12);
 }
 
 // --- The whole story ------------------------------------------------------
@@ -259,7 +259,7 @@ TEST_P(Story, PlaysToTheEnding) {
   const auto play = [&](const auto& moves) {
     for (const Move& m : moves) {
       SCOPED_TRACE(m.command);
-      if (m.where && game.Misto != m.where) walkTo(m.where);
+      if (m.where && game.stav.Misto != m.where) walkTo(m.where);
       run({m.command});
       waitOut();
     }
@@ -271,7 +271,7 @@ TEST_P(Story, PlaysToTheEnding) {
   EXPECT_TRUE(visible(El::Ending));
   EXPECT_EQ(message(), 310u);
   EXPECT_EQ(game.okno.captionColour(), kNarrator);
-  EXPECT_EQ(game.Misto, 12);
+  EXPECT_EQ(game.stav.Misto, 12);
   for (const auto& d : kLayout) {
     if (d.parent == El::Nabidka || d.parent == El::Veci) {
       EXPECT_FALSE(visible(d.id)) << d.name << " left over at the ending";
@@ -301,12 +301,12 @@ TEST_F(World, CuttingTheBustHandOverStillTellsTheLocker) {
   run({"show Bysta", "show SpeedButton8"});
   walkTo(9);
   run({"click Bysta", "tick 100"});  // 275, 276, 277: now in the CAD classroom
-  EXPECT_EQ(game.Misto, 10);
+  EXPECT_EQ(game.stav.Misto, 10);
   run({"click SpeedButton8"});  // 80 cuts in before 280 moves us on
   EXPECT_EQ(message(), 80u);
   EXPECT_TRUE(visible(El::SpeedButton6));
   // Only lines and moves are dropped: the player stays where he is.
-  EXPECT_EQ(game.Misto, 10);
+  EXPECT_EQ(game.stav.Misto, 10);
   EXPECT_TRUE(visible(El::Panel10));
   EXPECT_FALSE(visible(El::Panel3));
   waitOut();

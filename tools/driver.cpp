@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <limits>
 #include <sstream>
+#include <utility>
 #include <vector>
 
-#include "app/layout.h"
+#include "form/layout.h"
 #include "tools/png.h"
 
 namespace kravalon {
@@ -129,9 +130,55 @@ std::optional<Buttons> buttonsNamed(std::string_view s) {
 
 Shift shiftOf(const Buttons& b) { return withButton(b.alreadyHeld, b.pressed); }
 
+
+// Runs the game's timer for every tick that falls due in `ms`, as the
+// window's timer would deliver them, stepping from deadline to deadline.
+void waitOn(Session& s, std::int64_t ms) {
+  std::int64_t until = s.ui().now() + ms;
+  for (;;) {
+    auto next = s.nextWake();
+    if (!next || *next > until) break;
+    s.advanceTo(*next);
+  }
+  s.advanceTo(until);
+}
+
 }  // namespace
 
-bool Driver::ScriptedAnswers::ask(std::string_view text, std::string_view caption) {
+// One row per command: its name, how many words may follow, and what it does.
+struct Driver::Command {
+  std::string_view name;
+  std::size_t minArgs, maxArgs;
+  std::string (Driver::*run)(const Words&);
+};
+
+// clang-format off
+const Driver::Command Driver::kCommands[] = {
+  // name      args  action
+  {"state",    0, 0, &Driver::cmdState},
+  {"render",   1, 1, &Driver::cmdRender},
+  {"ui",       0, 0, &Driver::cmdUi},
+  {"move",     2, 2, &Driver::cmdMove},
+  {"down",     3, 3, &Driver::cmdDownUp},
+  {"up",       3, 3, &Driver::cmdDownUp},
+  {"key",      1, 1, &Driver::cmdKey},
+  {"wait",     1, 1, &Driver::cmdWait},
+  {"quit",     0, 0, &Driver::cmdQuit},
+  {"click",    1, 1, &Driver::cmdClick},
+  {"press",    2, 2, &Driver::cmdClick},
+  {"call",     1, 2, &Driver::cmdCall},
+  {"text",     1, 1, &Driver::cmdText},
+  {"tick",     0, 1, &Driver::cmdTick},
+  {"answer",   1, 1, &Driver::cmdAnswer},
+  {"set",      2, 2, &Driver::cmdSet},
+  {"show",     1, 1, &Driver::cmdShowHide},
+  {"hide",     1, 1, &Driver::cmdShowHide},
+  {"check",    2, 2, &Driver::cmdCheck},
+};
+// clang-format on
+
+std::optional<bool> Driver::ScriptedAnswers::ask(std::string_view text,
+                                                 std::string_view caption) {
   lastQuestion = std::string(text);
   if (queued.empty()) return false;
   Answer a = queued.front();
@@ -140,102 +187,38 @@ bool Driver::ScriptedAnswers::ask(std::string_view text, std::string_view captio
   return a == Answer::Yes;
 }
 
-Driver::Driver(std::istream& in, std::ostream& out)
-    : in_(in),
-      out_(out),
-      ui_(game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }) {
-  answers_.box = &ui_;
-  ui_.setPump([this] { return pump(); });
-  game_.FormCreate();
-  ui_.activate();  // the window opens active
+Driver::Driver() { answers_.box = &session_.box(); }
+
+std::optional<std::string> Driver::handle(std::string_view line) {
+  if (words(line).empty()) return std::nullopt;
+  const bool boxWasUp = ui().state().box.up;
+  std::string answer = run(line);
+  const bool boxUp = ui().state().box.up;
+  if (!boxWasUp && boxUp) {
+    owed_ = std::move(answer);
+    return std::nullopt;
+  }
+  if (owed_ && (!boxUp || quitting_)) {
+    answer += '\n';
+    answer += *std::exchange(owed_, std::nullopt);
+  }
+  return answer;
 }
 
-// One turn of the loop while the modal box is up: the next command line.
-bool Driver::pump() {
-  std::string line;
-  if (!std::getline(in_, line)) return false;
-  if (auto answer = handle(line)) out_ << *answer << '\n' << std::flush;
-  return !quitting_;
+std::optional<std::string> Driver::finish() { return std::exchange(owed_, std::nullopt); }
+
+std::string Driver::run(std::string_view line) {
+  const Words w = words(line);
+  const std::size_t args = w.size() - 1;
+  for (const Command& c : kCommands)
+    if (w[0] == c.name && args >= c.minArgs && args <= c.maxArgs) return (this->*c.run)(w);
+  return failure("unknown command: " + std::string(line));
 }
 
-std::string Driver::uiState() const {
-  const UiState& s = ui_.state();
-  std::string out = "{\"hovered\":" + elementOrNull(s.hovered);
-  out += ",\"pressed\":" + elementOrNull(s.pressed);
-  out += ",\"focused\":" + elementOrNull(s.focused);
-  out += ",\"tooltip\":";
-  if (s.tooltip) {
-    out += "{\"text\":";
-    appendJsonString(out, s.tooltip->text);
-    out += ",\"x\":" + std::to_string(s.tooltip->anchorX) +
-           ",\"y\":" + std::to_string(s.tooltip->anchorY) + "}";
-  } else {
-    out += "null";
-  }
-  auto boxButton = [](std::optional<BoxButton> b) -> std::string {
-    if (!b) return "null";
-    return *b == BoxButton::Ano ? "\"Ano\"" : "\"Ne\"";
-  };
-  out += ",\"box\":";
-  if (s.box.up) {
-    out += "{\"text\":";
-    appendJsonString(out, s.box.text);
-    out += ",\"caption\":";
-    appendJsonString(out, s.box.caption);
-    out += ",\"focus\":" + boxButton(s.box.focus) + ",\"pressed\":" + boxButton(s.box.pressed) + "}";
-  } else {
-    out += "null";
-  }
-  out += ",\"cursor\":\"";
-  out += cursorName(ui_.cursor());
-  out += "\",\"time\":" + std::to_string(ui_.now()) + "}";
-  return out;
-}
-
-// The commands that are input to the window, as a player gives it.
-std::optional<std::string> Driver::handleInput(const std::vector<std::string_view>& w) {
-  std::string_view cmd = w[0];
-  auto args = w.size() - 1;
-  if ((cmd == "move" && args == 2) || ((cmd == "down" || cmd == "up") && args == 3)) {
-    auto x = number<int>(w[1]), y = number<int>(w[2]);
-    if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
-    if (cmd == "move") {
-      ui_.mouseMove(*x, *y);
-      return kOk;
-    }
-    auto b = buttonNamed(w[3]);
-    if (!b) return failure("button left, right or middle: " + std::string(w[3]));
-    if (cmd == "down")
-      ui_.mouseDown(*x, *y, *b);
-    else
-      ui_.mouseUp(*x, *y, *b);
-    return kOk;
-  }
-  if (cmd == "key" && args == 1) {
-    auto k = keyNamed(w[1]);
-    if (!k) return failure("key Tab, space, Return or Escape: " + std::string(w[1]));
-    ui_.key(*k);
-    return kOk;
-  }
-  if (cmd == "wait" && args == 1) {
-    auto ms = number<std::int64_t>(w[1]);
-    if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms: " + std::string(w[1]));
-    // Step from deadline to deadline, so every tick that falls due in the
-    // wait is delivered, as the window's timer would deliver it.
-    std::int64_t until = ui_.now() + *ms;
-    for (;;) {
-      auto next = ui_.nextDeadline();
-      if (!next || *next > until) break;
-      ui_.advanceTo(*next);
-    }
-    ui_.advanceTo(until);
-    return kOk;
-  }
-  return std::nullopt;
-}
+// [SECTION] What the game and the window show ------------------------------
 
 std::string Driver::state() const {
-  const TOkno& g = game_;
+  const TOkno& g = session_.game();
   std::string out = "{";
   auto field = [&](std::string_view name, const std::string& value) {
     if (out.size() > 1) out += ',';
@@ -244,16 +227,11 @@ std::string Driver::state() const {
     out += value;
   };
   auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
-  field("Misto", std::to_string(g.Misto));
-  field("DalsiText", std::to_string(g.DalsiText));
-  field("Tiky", std::to_string(g.Tiky));
+  field("Misto", std::to_string(g.stav.Misto));
+  field("DalsiText", std::to_string(g.stav.DalsiText));
+  field("Tiky", std::to_string(g.stav.Tiky));
   field("Desetiny", boolean(g.okno.timerEnabled()));
-  field("ChceBystu", boolean(g.ChceBystu));
-  field("SmiTridnici", boolean(g.SmiTridnici));
-  field("BystaVzata", boolean(g.BystaVzata));
-  field("CvrkUrazen", boolean(g.CvrkUrazen));
-  field("OlejVylit", boolean(g.OlejVylit));
-  field("BulkaSnedena", boolean(g.BulkaSnedena));
+  for (std::size_t i = 0; i < kFlagCount; ++i) field(kFlagNames[i], boolean(g.stav.flags[i]));
   field("message", g.lastMessage() ? std::to_string(*g.lastMessage()) : "null");
   std::string text;
   appendJsonString(text, g.okno.caption());
@@ -288,145 +266,203 @@ std::string Driver::state() const {
   return out + "}";
 }
 
-std::optional<std::string> Driver::handle(std::string_view line) {
-  auto w = words(line);
-  if (w.empty()) return std::nullopt;
-  std::string_view cmd = w[0];
-  auto args = w.size() - 1;
+std::string Driver::uiState() const {
+  const Ui& ui = session_.ui();
+  const UiState& s = ui.state();
+  std::string out = "{\"hovered\":" + elementOrNull(s.hovered);
+  out += ",\"pressed\":" + elementOrNull(s.pressed);
+  out += ",\"focused\":" + elementOrNull(s.focused);
+  out += ",\"tooltip\":";
+  if (s.tooltip) {
+    out += "{\"text\":";
+    appendJsonString(out, s.tooltip->text);
+    out += ",\"x\":" + std::to_string(s.tooltip->anchorX) +
+           ",\"y\":" + std::to_string(s.tooltip->anchorY) + "}";
+  } else {
+    out += "null";
+  }
+  auto boxButton = [](std::optional<BoxButton> b) -> std::string {
+    if (!b) return "null";
+    return *b == BoxButton::Ano ? "\"Ano\"" : "\"Ne\"";
+  };
+  out += ",\"box\":";
+  if (s.box.up) {
+    out += "{\"text\":";
+    appendJsonString(out, s.box.text);
+    out += ",\"caption\":";
+    appendJsonString(out, s.box.caption);
+    out += ",\"focus\":" + boxButton(s.box.focus) + ",\"pressed\":" + boxButton(s.box.pressed) + "}";
+  } else {
+    out += "null";
+  }
+  out += ",\"cursor\":\"";
+  out += cursorName(ui.cursor());
+  out += "\",\"time\":" + std::to_string(ui.now()) + "}";
+  return out;
+}
 
-  if (cmd == "state" && args == 0) return state();
+std::string Driver::cmdState(const Words&) { return state(); }
+std::string Driver::cmdUi(const Words&) { return uiState(); }
 
-  // The picture the window would show now, as a PNG file.
-  if (cmd == "render" && args == 1) {
-    Framebuffer fb;
-    renderer_.draw(game_.okno, ui_.state(), fb);
-    std::string error;
-    if (!writePng(std::string(w[1]), fb, &error)) return failure(error);
+// The picture the window would show now, as a PNG file.
+std::string Driver::cmdRender(const Words& w) {
+  session_.draw();
+  std::string error;
+  if (!writePng(std::string(w[1]), session_.frame(), &error)) return failure(error);
+  return kOk;
+}
+
+std::string Driver::cmdQuit(const Words&) {
+  quitting_ = true;
+  return kOk;
+}
+
+// [SECTION] Input, as a player gives it ------------------------------------
+
+std::string Driver::cmdMove(const Words& w) {
+  auto x = number<int>(w[1]), y = number<int>(w[2]);
+  if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
+  session_.mouseMove(*x, *y);
+  return kOk;
+}
+
+std::string Driver::cmdDownUp(const Words& w) {
+  auto x = number<int>(w[1]), y = number<int>(w[2]);
+  if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
+  auto b = buttonNamed(w[3]);
+  if (!b) return failure("button left, right or middle: " + std::string(w[3]));
+  if (w[0] == "down")
+    session_.mouseDown(*x, *y, *b);
+  else
+    session_.mouseUp(*x, *y, *b);
+  return kOk;
+}
+
+std::string Driver::cmdKey(const Words& w) {
+  auto k = keyNamed(w[1]);
+  if (!k) return failure("key Tab, space, Return or Escape: " + std::string(w[1]));
+  session_.key(*k);
+  return kOk;
+}
+
+std::string Driver::cmdWait(const Words& w) {
+  auto ms = number<std::int64_t>(w[1]);
+  if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms: " + std::string(w[1]));
+  waitOn(session_, *ms);
+  return kOk;
+}
+
+// A press (and release) at the element's centre, through the hit-testing.
+std::string Driver::cmdClick(const Words& w) {
+  auto e = windowElement(w[1]);
+  if (!e) return failure("unknown element: " + std::string(w[1]));
+  Buttons b{MouseButton::Left, {}};
+  if (w[0] == "press") {
+    auto parsed = buttonsNamed(w[2]);
+    if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
+    b = *parsed;
+  }
+  Rect r = windowRect(*e);
+  int x = r.x + r.w / 2, y = r.y + r.h / 2;
+  session_.mouseMove(x, y);
+  session_.mouseDown(x, y, b.pressed, b.alreadyHeld);
+  session_.mouseUp(x, y, b.pressed);
+  if (b.alreadyHeld.ssLeft) session_.mouseUp(x, y, MouseButton::Left);
+  return kOk;
+}
+
+// [SECTION] The game, directly ---------------------------------------------
+
+std::string Driver::cmdCall(const Words& w) {
+  auto h = handlerNamed(w[1]);
+  if (!h) return failure("unknown handler: " + std::string(w[1]));
+  Shift shift = kLeftPress;
+  if (w.size() == 3) {
+    auto parsed = buttonsNamed(w[2]);
+    if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
+    shift = shiftOf(*parsed);
+  }
+  game().fire(*h, shift);
+  return kOk;
+}
+
+std::string Driver::cmdText(const Words& w) {
+  auto n = number<std::uint32_t>(w[1]);
+  if (!n) return failure("not a message number: " + std::string(w[1]));
+  game().Text(*n);
+  return kOk;
+}
+
+std::string Driver::cmdTick(const Words& w) {
+  std::uint64_t n = 1;
+  if (w.size() == 2) {
+    auto parsed = number<std::uint64_t>(w[1]);
+    if (!parsed) return failure("not a tick count: " + std::string(w[1]));
+    n = *parsed;
+  }
+  // A tick that falls while the timer is off is lost, as with a real
+  // timer; once the timer is off only a handler could turn it on again.
+  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) game().DesetinyTimer();
+  return kOk;
+}
+
+std::string Driver::cmdAnswer(const Words& w) {
+  if (w[1] == "box") {
+    answers_.queued.push_back(Answer::Box);
     return kOk;
   }
+  if (w[1] != "yes" && w[1] != "no") return failure("answer yes or no");
+  answers_.queued.push_back(w[1] == "yes" ? Answer::Yes : Answer::No);
+  return kOk;
+}
 
-  if (cmd == "ui" && args == 0) return uiState();
-  if (auto answer = handleInput(w)) return answer;
-
-  if (cmd == "quit" && args == 0) {
-    quitting_ = true;
+std::string Driver::cmdSet(const Words& w) {
+  std::string_view field = w[1], value = w[2];
+  GameState& s = game().stav;
+  if (field == "Misto") {
+    auto v = number<std::int32_t>(value);
+    if (!v) return failure("not a place code: " + std::string(value));
+    s.Misto = *v;
     return kOk;
   }
-
-  if ((cmd == "click" && args == 1) || (cmd == "press" && args == 2)) {
-    auto e = windowElement(w[1]);
-    if (!e) return failure("unknown element: " + std::string(w[1]));
-    Buttons b{MouseButton::Left, {}};
-    if (cmd == "press") {
-      auto parsed = buttonsNamed(w[2]);
-      if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
-      b = *parsed;
-    }
-    Rect r = windowRect(*e);
-    int x = r.x + r.w / 2, y = r.y + r.h / 2;
-    ui_.mouseMove(x, y);
-    ui_.mouseDown(x, y, b.pressed, b.alreadyHeld);
-    ui_.mouseUp(x, y, b.pressed);
-    if (b.alreadyHeld.ssLeft) ui_.mouseUp(x, y, MouseButton::Left);
+  if (field == "DalsiText") {
+    auto v = number<std::uint32_t>(value);
+    if (!v) return failure("not a message number: " + std::string(value));
+    s.DalsiText = *v;
     return kOk;
   }
-
-  if (cmd == "call" && (args == 1 || args == 2)) {
-    auto h = handlerNamed(w[1]);
-    if (!h) return failure("unknown handler: " + std::string(w[1]));
-    Shift shift = kLeftPress;
-    if (args == 2) {
-      auto parsed = buttonsNamed(w[2]);
-      if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
-      shift = shiftOf(*parsed);
-    }
-    game_.fire(*h, shift);
+  if (field == "Tiky") {
+    auto v = number<std::int32_t>(value);
+    if (!v) return failure("not a tick count: " + std::string(value));
+    s.Tiky = *v;
     return kOk;
   }
-
-  if (cmd == "text" && args == 1) {
-    auto n = number<std::uint32_t>(w[1]);
-    if (!n) return failure("not a message number: " + std::string(w[1]));
-    game_.Text(*n);
+  for (std::size_t i = 0; i < kFlagCount; ++i) {
+    if (field != kFlagNames[i]) continue;
+    if (value != "0" && value != "1") return failure("a flag is 0 or 1");
+    s.flags[i] = value == "1";
     return kOk;
   }
+  return failure("unknown field: " + std::string(field));
+}
 
-  if (cmd == "tick" && args <= 1) {
-    std::uint64_t n = 1;
-    if (args == 1) {
-      auto parsed = number<std::uint64_t>(w[1]);
-      if (!parsed) return failure("not a tick count: " + std::string(w[1]));
-      n = *parsed;
-    }
-    // A tick that falls while the timer is off is lost, as with a real
-    // timer; once the timer is off only a handler could turn it on again.
-    for (std::uint64_t i = 0; i < n && game_.okno.timerEnabled(); ++i) game_.DesetinyTimer();
-    return kOk;
+std::string Driver::cmdShowHide(const Words& w) {
+  auto e = windowElement(w[1]);
+  if (!e) return failure("unknown element: " + std::string(w[1]));
+  game().okno.setVisible(*e, w[0] == "show");
+  return kOk;
+}
+
+std::string Driver::cmdCheck(const Words& w) {
+  auto e = windowElement(w[1]);
+  if (!e || def(*e).kind != Kind::CheckBox) return failure("not a check box: " + std::string(w[1]));
+  if (w[2] != "0" && w[2] != "1") return failure("check 0 or 1");
+  bool on = w[2] == "1";
+  if (game().okno.checked(*e) != on) {
+    game().okno.setChecked(*e, on);
+    game().fire(def(*e).click);
   }
-
-  if (cmd == "answer" && args == 1) {
-    if (w[1] == "box") {
-      answers_.queued.push_back(Answer::Box);
-      return kOk;
-    }
-    if (w[1] != "yes" && w[1] != "no") return failure("answer yes or no");
-    answers_.queued.push_back(w[1] == "yes" ? Answer::Yes : Answer::No);
-    return kOk;
-  }
-
-  if (cmd == "set" && args == 2) {
-    std::string_view field = w[1], value = w[2];
-    if (field == "Misto") {
-      auto v = number<std::int32_t>(value);
-      if (!v) return failure("not a place code: " + std::string(value));
-      game_.Misto = *v;
-      return kOk;
-    }
-    if (field == "DalsiText") {
-      auto v = number<std::uint32_t>(value);
-      if (!v) return failure("not a message number: " + std::string(value));
-      game_.DalsiText = *v;
-      return kOk;
-    }
-    if (field == "Tiky") {
-      auto v = number<std::int32_t>(value);
-      if (!v) return failure("not a tick count: " + std::string(value));
-      game_.Tiky = *v;
-      return kOk;
-    }
-    static constexpr std::pair<std::string_view, Flag> kFlags[] = {
-        {"ChceBystu", Flag::ChceBystu},   {"SmiTridnici", Flag::SmiTridnici},
-        {"BystaVzata", Flag::BystaVzata}, {"CvrkUrazen", Flag::CvrkUrazen},
-        {"OlejVylit", Flag::OlejVylit},   {"BulkaSnedena", Flag::BulkaSnedena}};
-    for (auto [name, f] : kFlags) {
-      if (field != name) continue;
-      if (value != "0" && value != "1") return failure("a flag is 0 or 1");
-      game_.flag(f) = value == "1";
-      return kOk;
-    }
-    return failure("unknown field: " + std::string(field));
-  }
-
-  if ((cmd == "show" || cmd == "hide") && args == 1) {
-    auto e = windowElement(w[1]);
-    if (!e) return failure("unknown element: " + std::string(w[1]));
-    game_.okno.setVisible(*e, cmd == "show");
-    return kOk;
-  }
-
-  if (cmd == "check" && args == 2) {
-    auto e = windowElement(w[1]);
-    if (!e || def(*e).kind != Kind::CheckBox) return failure("not a check box: " + std::string(w[1]));
-    if (w[2] != "0" && w[2] != "1") return failure("check 0 or 1");
-    bool on = w[2] == "1";
-    if (game_.okno.checked(*e) != on) {
-      game_.okno.setChecked(*e, on);
-      game_.fire(def(*e).click);
-    }
-    return kOk;
-  }
-
-  return failure("unknown command: " + std::string(line));
+  return kOk;
 }
 
 }  // namespace kravalon

@@ -4,58 +4,77 @@
 #pragma once
 
 #include <deque>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/pictures.h"
-#include "app/renderer.h"
-#include "app/ui.h"
-#include "engine/okno.h"
+#include "form/yes_no.h"
+#include "frontend/session.h"
 
 namespace kravalon {
 
 class Driver {
  public:
-  // Commands read while the modal box waits for an answer (`answer box`)
-  // come from in, and their answers go to out, as the main loop's do.
-  explicit Driver(std::istream& in = std::cin, std::ostream& out = std::cout);
+  Driver();
 
-  // Answers one command line; an empty optional for a blank line.
+  // Answers one command line; an empty optional for a blank line. A command
+  // that put up the modal box is answered once the box is gone, after the
+  // answer of the command that took it down, as the driver always has: so
+  // the text returned may then hold two lines.
   std::optional<std::string> handle(std::string_view line);
+  // What is still owed when the input ends: the answer of a command whose
+  // box was never answered.
+  std::optional<std::string> finish();
   bool quitting() const { return quitting_; }
 
-  TOkno& game() { return game_; }
-  Ui& ui() { return ui_; }
+  Session& session() { return session_; }
+  TOkno& game() { return session_.game(); }
+  Ui& ui() { return session_.ui(); }
 
  private:
+  using Words = std::vector<std::string_view>;
+  struct Command;
+  static const Command kCommands[];
+
   // Yes and No answer a question at once, without a box; Box puts up the
-  // modal box and reads commands until input answers it. A question with
-  // nothing queued is answered No.
+  // modal box, which later commands answer. A question with nothing queued
+  // is answered No.
   enum class Answer { Yes, No, Box };
 
   class ScriptedAnswers : public YesNo {
    public:
-    bool ask(std::string_view text, std::string_view caption) override;
+    std::optional<bool> ask(std::string_view text, std::string_view caption) override;
     std::deque<Answer> queued;
     std::optional<std::string> lastQuestion;
     YesNo* box = nullptr;
   };
 
+  std::string run(std::string_view line);
   std::string state() const;
   std::string uiState() const;
-  std::optional<std::string> handleInput(const std::vector<std::string_view>& w);
-  bool pump();
 
-  std::istream& in_;
-  std::ostream& out_;
+  // The commands, one short method each (tools/driver.cpp has the table).
+  std::string cmdState(const Words& w);
+  std::string cmdUi(const Words& w);
+  std::string cmdRender(const Words& w);
+  std::string cmdQuit(const Words& w);
+  std::string cmdMove(const Words& w);
+  std::string cmdDownUp(const Words& w);
+  std::string cmdKey(const Words& w);
+  std::string cmdWait(const Words& w);
+  std::string cmdClick(const Words& w);
+  std::string cmdCall(const Words& w);
+  std::string cmdText(const Words& w);
+  std::string cmdTick(const Words& w);
+  std::string cmdAnswer(const Words& w);
+  std::string cmdSet(const Words& w);
+  std::string cmdShowHide(const Words& w);
+  std::string cmdCheck(const Words& w);
+
   ScriptedAnswers answers_;
-  TOkno game_{answers_};
-  EmbeddedPictures pictures_;
-  Renderer renderer_{&pictures_};
-  Ui ui_;
+  Session session_{&answers_};
+  std::optional<std::string> owed_;  // answer held back while the box is up
   bool quitting_ = false;
 };
 

@@ -10,5 +10,6 @@ int main() {
   while (!driver.quitting() && std::getline(std::cin, line)) {
     if (auto answer = driver.handle(line)) std::cout << *answer << '\n' << std::flush;
   }
+  if (auto owed = driver.finish()) std::cout << *owed << '\n' << std::flush;
   return 0;
 }

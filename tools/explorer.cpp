@@ -5,9 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/hit_test.h"
-#include "app/layout.h"
-#include "engine/okno.h"
+#include "form/hit_test.h"
+#include "form/layout.h"
+#include "game/engine/okno.h"
+#include "game/world/places.h"
 #include "tools/rules.h"
 
 namespace kravalon {
@@ -17,16 +18,8 @@ namespace {
 // step that changes nothing.
 class AlwaysYes : public YesNo {
  public:
-  bool ask(std::string_view, std::string_view) override { return true; }
+  std::optional<bool> ask(std::string_view, std::string_view) override { return true; }
 };
-
-// Question and item buttons: once used in a game they must never come back.
-std::vector<El> storyButtons() {
-  std::vector<El> out;
-  for (const auto& d : kLayout)
-    if (d.parent == El::Nabidka || d.parent == El::Veci) out.push_back(d.id);
-  return out;
-}
 
 // What decides a state's future: the game state and the visibility of the
 // scene, the questions and the items. The tick count is always 0 between
@@ -43,7 +36,7 @@ std::vector<El> stateElements() {
 
 struct Node {
   TOkno game;
-  std::bitset<32> used;
+  StoryButtons buttons;
 };
 
 struct Action {
@@ -62,7 +55,6 @@ class Explorer {
   std::size_t intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh);
 
   AlwaysYes yes_;
-  const std::vector<El> story_ = storyButtons();
   const std::vector<El> tracked_ = stateElements();
   std::unordered_map<std::string, std::size_t> ids_;
   std::vector<Node> nodes_;
@@ -78,9 +70,9 @@ std::string Explorer::key(const Node& n) const {
   auto put32 = [&](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) k.push_back(static_cast<char>(v >> (8 * i)));
   };
-  put32(static_cast<std::uint32_t>(g.Misto));
-  put32(g.DalsiText);
-  put32(static_cast<std::uint32_t>(g.Tiky));
+  put32(static_cast<std::uint32_t>(g.stav.Misto));
+  put32(g.stav.DalsiText);
+  put32(static_cast<std::uint32_t>(g.stav.Tiky));
   std::uint32_t bits = 0;
   int b = 0;
   auto bit = [&](bool v) {
@@ -92,11 +84,9 @@ std::string Explorer::key(const Node& n) const {
     }
   };
   bit(g.okno.timerEnabled());
-  for (bool f : {g.ChceBystu, g.SmiTridnici, g.BystaVzata, g.CvrkUrazen, g.OlejVylit,
-                 g.BulkaSnedena})
-    bit(f);
+  for (bool f : g.stav.flags) bit(f);
   for (El e : tracked_) bit(g.okno.visible(e));
-  for (std::size_t i = 0; i < story_.size(); ++i) bit(n.used[i]);
+  for (std::size_t i = 0; i < StoryButtons::kCount; ++i) bit(n.buttons.used()[i]);
   put32(bits);
   return k;
 }
@@ -114,15 +104,10 @@ void Explorer::actions(const Node& n, std::vector<std::pair<Action, Node>>& out)
   auto apply = [&](Action a, auto&& step) {
     Node next = n;
     step(next.game);
-    // Track which story buttons were used up in this game.
-    if (a.newGame) next.used.reset();
-    for (std::size_t i = 0; i < story_.size(); ++i) {
-      bool was = g.okno.visible(story_[i]), is = next.game.okno.visible(story_[i]);
-      if (was && !is && !a.newGame) next.used.set(i);
-      if (!was && is && n.used[i] && !a.newGame)
-        report_.violations.push_back(std::string(nameOf(story_[i])) +
-                                     " came back after it was used, on: " + a.command);
-    }
+    if (auto back = next.buttons.step(StoryButtons::shown(g.okno),
+                                      StoryButtons::shown(next.game.okno), a.newGame))
+      report_.violations.push_back(std::string(nameOf(*back)) +
+                                   " came back after it was used, on: " + a.command);
     out.emplace_back(std::move(a), std::move(next));
   };
 
@@ -133,7 +118,7 @@ void Explorer::actions(const Node& n, std::vector<std::pair<Action, Node>>& out)
     Handler h = d.click;
     apply({"click " + std::string(d.name)}, [h](TOkno& t) { t.fire(h); });
   }
-  if (g.Misto >= 2 && g.Misto <= 18) {
+  if (placeWithCode(g.stav.Misto)) {
     Rect scene = windowRect(El::Panel2);
     auto at = elementAt(g.okno, scene.x + scene.w / 2, scene.y + scene.h / 2);
     if (at && def(*at).press != Handler::None) {
@@ -161,7 +146,7 @@ void Explorer::check(const Node& n, std::size_t id) {
       report_.violations.push_back("state " + std::to_string(id) + ": " + what);
   };
   for (const std::string& rule : brokenRules(g)) fail(rule);
-  if (g.Tiky != 0) fail("ticks left counted between actions");
+  if (g.stav.Tiky != 0) fail("ticks left counted between actions");
 }
 
 std::size_t Explorer::intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh) {

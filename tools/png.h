@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/framebuffer.h"
+#include "frontend/framebuffer.h"
 
 namespace kravalon {
 

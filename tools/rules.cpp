@@ -1,33 +1,68 @@
 #include "tools/rules.h"
 
-#include <cstdlib>
+#include <array>
+
+#include "form/layout.h"
+#include "game/world/places.h"
 
 namespace kravalon {
+namespace {
+
+constexpr std::array<El, StoryButtons::kCount> storyButtons() {
+  std::array<El, StoryButtons::kCount> out{};
+  std::size_t n = 0;
+  for (const ElementDef& d : kLayout)
+    if (d.parent == El::Nabidka || d.parent == El::Veci) out[n++] = d.id;
+  return out;
+}
+
+const std::array<El, StoryButtons::kCount> kStoryButtons = storyButtons();
+
+}  // namespace
 
 std::vector<std::string> brokenRules(const TOkno& g) {
   std::vector<std::string> broken;
+  const std::int32_t misto = g.stav.Misto;
   int shown = 0;
   std::int32_t code = 0;
   for (const auto& d : kLayout) {
     if (d.parent != El::Plocha || d.id == El::Ending || !g.okno.visible(d.id)) continue;
     ++shown;
-    code = d.id == El::PlanA ? -2 : d.id == El::PlanB ? -1 : std::atoi(d.name + 5);  // "PanelN"
+    code = codeOfScene(d.id).value_or(kNoGame);
   }
-  if (g.Misto == 0 && shown != 0) broken.push_back("a scene shown before the first game");
-  if (g.Misto != 0 && shown != 1) broken.push_back(std::to_string(shown) + " scene panels shown");
-  if (g.Misto != 0 && shown == 1 && code != g.Misto)
-    broken.push_back("Misto " + std::to_string(g.Misto) + " under the panel of " +
+  if (misto == kNoGame && shown != 0) broken.push_back("a scene shown before the first game");
+  if (misto != kNoGame && shown != 1) broken.push_back(std::to_string(shown) + " scene panels shown");
+  if (misto != kNoGame && shown == 1 && code != misto)
+    broken.push_back("Misto " + std::to_string(misto) + " under the panel of " +
                      std::to_string(code));
-  if (g.okno.visible(El::Ending) && g.Misto != 12) broken.push_back("the ending outside A2");
+  if (g.okno.visible(El::Ending) && misto != kA2) broken.push_back("the ending outside A2");
   if (g.okno.timerEnabled()) {
-    std::uint32_t at = g.DalsiText;
+    std::uint32_t at = g.stav.DalsiText;
     for (int i = 0; i < 32 && at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm; ++i)
       at = kCatalogue[at].followUp;
     if (at >= kMessageCount || kCatalogue[at].timer != TimerStep::Stop)
       broken.push_back("a running exchange that never stops, pending " +
-                       std::to_string(g.DalsiText));
+                       std::to_string(g.stav.DalsiText));
   }
   return broken;
+}
+
+StoryButtons::Set StoryButtons::shown(const WindowModel& w) {
+  Set s;
+  for (std::size_t i = 0; i < kCount; ++i) s[i] = w.visible(kStoryButtons[i]);
+  return s;
+}
+
+std::optional<El> StoryButtons::step(Set before, Set after, bool newGame) {
+  if (newGame) {
+    used_.reset();
+    return std::nullopt;
+  }
+  std::optional<El> back;
+  for (std::size_t i = 0; i < kCount; ++i)
+    if (!before[i] && after[i] && used_[i] && !back) back = kStoryButtons[i];
+  used_ |= before & ~after;
+  return back;
 }
 
 }  // namespace kravalon

@@ -2,10 +2,12 @@
 // explorer checks them in every reachable state, the soak after every event.
 #pragma once
 
+#include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/okno.h"
+#include "game/engine/okno.h"
 
 namespace kravalon {
 
@@ -14,5 +16,22 @@ namespace kravalon {
 // and Misto is its code; the ending stands only in A2; a running exchange
 // reaches a stopping line.
 std::vector<std::string> brokenRules(const TOkno& g);
+
+// The question and item buttons: once used up in a game, none may come back
+// until a new game.
+class StoryButtons {
+ public:
+  static constexpr std::size_t kCount = 23;
+  using Set = std::bitset<kCount>;
+
+  static Set shown(const WindowModel& w);
+  // One step of a game: buttons that went are used up, and a new game
+  // forgets them. Says which button came back after it was used up, if any.
+  std::optional<El> step(Set before, Set after, bool newGame);
+  const Set& used() const { return used_; }
+
+ private:
+  Set used_;
+};
 
 }  // namespace kravalon

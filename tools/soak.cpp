@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
-#include "app/renderer.h"
-#include "app/ui.h"
-#include "engine/okno.h"
+#include "frontend/session.h"
 #include "tools/rules.h"
 
 namespace kravalon {
@@ -21,18 +18,7 @@ namespace {
 
 class Soak {
  public:
-  explicit Soak(std::uint64_t seed) : rng_(seed) {
-    ui_.setPump([this] {
-      step();
-      return true;
-    });
-    game_.FormCreate();
-    ui_.activate();
-    for (const auto& d : kLayout)
-      if (d.parent == El::Nabidka || d.parent == El::Veci) story_.push_back(d.id);
-    used_.assign(story_.size(), false);
-    was_.assign(story_.size(), false);
-  }
+  explicit Soak(std::uint64_t seed) : rng_(seed) {}
 
   // Runs events until n have been taken (those inside the modal box count).
   bool run(std::uint64_t n) {
@@ -52,14 +38,14 @@ class Soak {
   // A point inside a random element that can be seen, so that the run
   // spends its time on buttons and pictures rather than on empty panels.
   std::pair<int, int> biasedPoint() {
-    if (ui_.state().box.up && uniform(0, 2) == 0) {
-      BoxGeometry g = renderer_.boxGeometry(ui_.state().box);
+    if (s_.ui().state().box.up && uniform(0, 2) == 0) {
+      BoxGeometry g = s_.renderer().boxGeometry(s_.ui().state().box);
       Rect r = uniform(0, 1) ? g.ano : g.ne;
       return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
     }
     for (int tries = 0; tries < 20; ++tries) {
       const ElementDef& d = kLayout[static_cast<std::size_t>(uniform(1, kElementCount - 1))];
-      if (d.kind == Kind::Timer || !game_.okno.showing(d.id)) continue;
+      if (d.kind == Kind::Timer || !s_.game().okno.showing(d.id)) continue;
       Rect r = windowRect(d.id);
       return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
     }
@@ -84,40 +70,40 @@ class Soak {
     int kind = uniform(0, 99);
     if (kind < 30) {
       auto [x, y] = point();
-      ui_.mouseMove(x, y);
+      s_.mouseMove(x, y);
     } else if (kind < 55) {
       auto [x, y] = point();
       MouseButton b = button();
-      ui_.mouseMove(x, y);
-      ui_.mouseDown(x, y, b);
+      s_.mouseMove(x, y);
+      s_.mouseDown(x, y, b);
       // Usually released where pressed, a click; sometimes dragged away.
-      if (failure_.empty() && uniform(0, 4) != 0) ui_.mouseUp(x, y, b);
+      if (failure_.empty() && uniform(0, 4) != 0) s_.mouseUp(x, y, b);
     } else if (kind < 70) {
       auto [x, y] = point();
-      ui_.mouseUp(x, y, button());
+      s_.mouseUp(x, y, button());
     } else if (kind < 75) {
       static constexpr Key kKeys[] = {Key::Tab, Key::Space, Key::Return, Key::Escape};
-      ui_.key(kKeys[uniform(0, 3)]);
+      s_.key(kKeys[uniform(0, 3)]);
     } else if (kind < 77) {
-      ui_.mouseLeave();
+      s_.mouseLeave();
     } else {
       // Waits: mostly short, sometimes long enough for a line or a tooltip,
       // now and then a stall of the whole program.
       int ms = uniform(0, 9) < 7 ? uniform(0, 700) : uniform(700, 6000);
       if (uniform(0, 199) == 0) ms = 30000;
-      std::int64_t until = ui_.now() + ms;
-      while (auto next = ui_.nextDeadline()) {
+      std::int64_t until = s_.ui().now() + ms;
+      while (auto next = s_.nextWake()) {
         if (*next > until) break;
-        ui_.advanceTo(*next);
+        s_.advanceTo(*next);
       }
-      ui_.advanceTo(until);
+      s_.advanceTo(until);
     }
     check(events_);
     // A box left up by a run of unlucky events is answered, as a player
     // would eventually do, so that the run goes on.
-    if (ui_.state().box.up && ++boxEvents_ > 300) {
+    if (s_.ui().state().box.up && ++boxEvents_ > 300) {
       boxEvents_ = 0;
-      ui_.key(Key::Escape);
+      s_.key(Key::Escape);
     }
   }
 
@@ -126,50 +112,40 @@ class Soak {
   }
 
   void check(std::uint64_t event) {
-    const TOkno& g = game_;
+    const TOkno& g = s_.game();
     // A new game hides every question and item; that is no use of them.
-    const bool newGame = g.Misto == 1 && g.lastMessage() == 1u && !inIntro_;
-    if (newGame) {
-      ++newGames_;
-      used_.assign(story_.size(), false);
-    }
-    inIntro_ = g.Misto == 1 && g.lastMessage() == 1u;
+    const bool inIntro = g.stav.Misto == kIntro && g.lastMessage() == kReadTheStory;
+    const bool newGame = inIntro && !inIntro_;
+    inIntro_ = inIntro;
+    if (newGame) ++newGames_;
 
     for (const std::string& rule : brokenRules(g)) fail(event, rule);
     if (g.okno.visible(El::Ending) && !sawEnding_) ++endings_;
     sawEnding_ = g.okno.visible(El::Ending);
-    if (g.Tiky < 0 || g.Tiky >= kTicksPerLine) fail(event, "Tiky " + std::to_string(g.Tiky));
+    if (g.stav.Tiky < 0 || g.stav.Tiky >= kTicksPerLine)
+      fail(event, "Tiky " + std::to_string(g.stav.Tiky));
     if (!g.okno.visible(El::VAROVANI)) noticeGone_ = true;
     if (noticeGone_ && g.okno.visible(El::VAROVANI)) fail(event, "the notice came back");
-    for (std::size_t i = 0; i < story_.size(); ++i) {
-      bool now = g.okno.visible(story_[i]);
-      if (now && used_[i]) fail(event, std::string(nameOf(story_[i])) + " came back after use");
-      if (!newGame && was_[i] && !now) used_[i] = true;
-      was_[i] = now;
-    }
+    StoryButtons::Set shown = StoryButtons::shown(g.okno);
+    if (auto back = buttons_.step(shown_, shown, newGame))
+      fail(event, std::string(nameOf(*back)) + " came back after use");
+    shown_ = shown;
 
     // Draw as the window would: only when something changed.
-    if (g.okno.revision() != drawnGame_ || ui_.revision() != drawnUi_) {
-      drawnGame_ = g.okno.revision();
-      drawnUi_ = ui_.revision();
-      renderer_.draw(g.okno, ui_.state(), fb_);
+    if (s_.draw()) {
       ++renders_;
-      if (fb_.width != kWindowWidth || fb_.height != kWindowHeight ||
-          fb_.pixels.size() != static_cast<std::size_t>(kWindowWidth * kWindowHeight))
+      const Framebuffer& fb = s_.frame();
+      if (fb.width != kWindowWidth || fb.height != kWindowHeight ||
+          fb.pixels.size() != static_cast<std::size_t>(kWindowWidth * kWindowHeight))
         fail(event, "the framebuffer changed size");
     }
   }
 
   std::mt19937_64 rng_;
-  EmbeddedPictures pictures_;
-  Renderer renderer_{&pictures_};
-  Ui ui_{game_, [this](const MessageBoxState& b) { return renderer_.boxGeometry(b); }};
-  TOkno game_{ui_};
-  Framebuffer fb_;
-  std::vector<El> story_;
-  std::vector<bool> used_, was_;
+  Session s_;
+  StoryButtons buttons_;
+  StoryButtons::Set shown_;
   std::uint64_t events_ = 0, renders_ = 0, newGames_ = 0, endings_ = 0;
-  std::uint64_t drawnGame_ = ~0ull, drawnUi_ = ~0ull;
   int boxEvents_ = 0;
   bool inIntro_ = false, sawEnding_ = false, noticeGone_ = false;
   std::string failure_;

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/layout.h"
-#include "script/catalogue.h"
+#include "form/layout.h"
+#include "game/script/catalogue.h"
 
 namespace {
 

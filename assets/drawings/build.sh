@@ -1,6 +1,6 @@
 #!/bin/sh
 # Regenerates every drawn picture into assets/pictures from the scripts here.
-# The plans read their hot-spot rectangles from app/layout.cpp.
+# The plans read their hot-spot rectangles from form/layout.cpp.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../pictures}

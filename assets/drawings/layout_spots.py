@@ -4,7 +4,7 @@ import os
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LAYOUT = os.path.join(HERE, "..", "..", "app", "layout.cpp")
+LAYOUT = os.path.join(HERE, "..", "..", "form", "layout.cpp")
 
 _ROW = re.compile(
     r"^\s*hotSpot\(ID\((\w+)\),\s*El::(Plan[AB]),\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}")

@@ -2,7 +2,7 @@
 
 Flat drawings in a handful of solid colours, drawn without anti-aliasing so the
 colours stay exact.  Every clickable feature is placed from its hot-spot
-rectangle in app/layout.cpp; the building around it (floors, staircase, roof)
+rectangle in form/layout.cpp; the building around it (floors, staircase, roof)
 is fixed and was laid out to fit those rectangles.
 """
 import os

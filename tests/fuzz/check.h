@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/framebuffer.h"
+#include "frontend/framebuffer.h"
 
 namespace kravalon::fuzz {
 

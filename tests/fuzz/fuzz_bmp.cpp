@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/pictures.h"
+#include "frontend/pictures.h"
 #include "tests/fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // The harnesses take app/pictures.cpp alone; its cache refers to the
 // embedded pictures, which the fuzzers never need, so they stay empty here.
-#include "app/pictures.h"
+#include "frontend/pictures.h"
 
 namespace kravalon {
 std::span<const std::uint8_t> storedPicture(El) { return {}; }

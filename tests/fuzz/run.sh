@@ -34,7 +34,7 @@ for kind in jpeg bmp; do
   # Built beside the old binary and moved over it, so a run already going
   # on in the same folder keeps its own.
   # shellcheck disable=SC2086
-  "$cxx" $flags "$root/tests/fuzz/fuzz_$kind.cpp" "$root/app/pictures.cpp" \
+  "$cxx" $flags "$root/tests/fuzz/fuzz_$kind.cpp" "$root/frontend/pictures.cpp" \
     "$root/tests/fuzz/no_stored_pictures.cpp" -ljpeg -o "$out/fuzz_$kind.new"
   mv -f "$out/fuzz_$kind.new" "$out/fuzz_$kind"
 done

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "form/element.h"
+#include "form/window_model.h"
+
+namespace kravalon {
+
+// The element the mouse is over: the topmost shown element containing the
+// point, searched back to front with each container's children before the
+// container itself. Nothing when only the window's own background is there.
+std::optional<El> elementAt(const WindowModel& w, int x, int y);
+
+}  // namespace kravalon

@@ -1,0 +1,88 @@
+// The stored layout of the main window: one constant row per element, in the
+// order of El. Nothing in it changes while the program runs; what does change
+// (visibility, the message line, check boxes) lives in WindowModel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "form/element.h"
+#include "form/handler.h"
+#include "form/rgb.h"
+
+namespace kravalon {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  constexpr bool contains(int px, int py) const {
+    return px >= x && py >= y && px < x + w && py < y + h;
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+enum class Kind : std::uint8_t {
+  Window,
+  Panel,
+  Picture,
+  FlatButton,
+  Label,
+  PushButton,
+  CheckBox,
+  Timer
+};
+
+// How the element was aligned in the designer; the rectangle below is
+// already the result of it.
+enum class Align : std::uint8_t { None, Top, Bottom, Right, Client };
+enum class Bevel : std::uint8_t { None, Raised, Lowered };
+enum class Cursor : std::uint8_t { Arrow, Hand, Cross, IBeam };
+
+// The faces the layout asks for, at the pixel heights it uses.
+enum class FontId : std::uint8_t {
+  Sans11,      // "MS Sans Serif" 11 px, the window's font
+  SansBold11,  // "MS Sans Serif" 11 px bold
+  SansBold19,  // "MS Sans Serif" 19 px bold, the about page's headings
+  Sans32,      // "MS Sans Serif" 32 px, the notice's heading
+  Serif11,     // "Times New Roman" 11 px, the intro story
+  MonoBold11,  // "Courier New" 11 px bold, the message line
+  Count
+};
+
+struct ElementDef {
+  El id;
+  const char* name;
+  Kind kind;
+  El parent;
+  Rect rect;  // left, top relative to the inside of the parent
+  bool visible = true;  // stored visibility
+  Align align = Align::None;
+  Bevel bevel = Bevel::None;
+  Rgb colour = kBlack;  // fill of a panel
+  FontId font = FontId::Sans11;
+  Rgb fontColour = kWindowText;
+  const char* caption = "";
+  const char* hint = "";
+  bool showHint = false;
+  Cursor cursor = Cursor::Arrow;
+  bool transparent = false;  // labels only: drawn without a background
+  Handler click = Handler::None;
+  Handler press = Handler::None;
+  int tabOrder = -1;  // push buttons and check boxes of the overlays
+};
+
+extern const std::array<ElementDef, kElementCount> kLayout;
+
+constexpr const ElementDef& def(El e) { return kLayout[index(e)]; }
+
+// The element's rectangle in window coordinates.
+Rect windowRect(El e);
+
+// First and one-past-last child in stored order (children are contiguous).
+struct ChildRange {
+  int first, last;
+};
+ChildRange childrenOf(El e);
+
+bool isAncestor(El ancestor, El e);
+
+}  // namespace kravalon

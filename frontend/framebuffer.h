@@ -1,0 +1,53 @@
+// What the window shows: 480x337 pixels, 0x00RRGGBB each, row after row.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "form/layout.h"
+
+namespace kravalon {
+
+inline constexpr int kWindowWidth = 480;
+inline constexpr int kWindowHeight = 337;
+
+constexpr std::uint32_t pack(Rgb c) {
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+constexpr Rgb unpack(std::uint32_t p) {
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+          static_cast<std::uint8_t>(p)};
+}
+
+struct Framebuffer {
+  int width = kWindowWidth;
+  int height = kWindowHeight;
+  std::vector<std::uint32_t> pixels =
+      std::vector<std::uint32_t>(static_cast<std::size_t>(kWindowWidth * kWindowHeight));
+
+  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y * width + x)];
+  }
+  Rgb rgb(int x, int y) const { return unpack(at(x, y)); }
+};
+
+// A decoded picture or item glyph, 0x00RRGGBB pixels, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y * width + x)];
+  }
+};
+
+// Where the renderer gets the pictures of the picture elements and the
+// glyphs of the item buttons. Nothing means the element is drawn empty.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  virtual const Bitmap* picture(El e) = 0;
+};
+
+}  // namespace kravalon

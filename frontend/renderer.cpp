@@ -1,0 +1,393 @@
+// The window drawn in software, the way the classic 3-D desktop drew it.
+//
+// Index:
+// [SECTION] Colours of the classic 3-D look
+// [SECTION] Canvas: clipped drawing primitives
+// [SECTION] Widgets: push buttons, check boxes, word wrap
+// [SECTION] The element tree
+// [SECTION] Tooltip and message box
+#include "frontend/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "frontend/fonts.h"
+
+namespace kravalon {
+namespace {
+
+// [SECTION] Colours of the classic 3-D look --------------------------------
+
+constexpr Rgb kButtonFace{212, 208, 200};
+constexpr Rgb kHighlight = kWhite;
+constexpr Rgb kLight = kButtonFace;
+constexpr Rgb kShadow{128, 128, 128};
+constexpr Rgb kDarkShadow{64, 64, 64};
+constexpr Rgb kTooltipFill{255, 255, 225};
+constexpr Rgb kTitleBar{0, 0, 128};
+
+constexpr int kCheckSize = 13;  // the box of a check box
+constexpr int kCheckGap = 4;    // between that box and the caption
+
+// [SECTION] Canvas: clipped drawing primitives ------------------------------
+
+Rect intersect(Rect a, Rect b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect inset(Rect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+
+// Centring that splits an odd remainder the same way whichever is larger, so
+// a too-long line loses as much on the left as on the right.
+int centred(int outer, int inner) {
+  int d = outer - inner;
+  return d >= 0 ? d / 2 : -((-d + 1) / 2);
+}
+
+struct Canvas {
+  Framebuffer* fb;
+  Rect clip;
+
+  Canvas clipped(Rect r) const { return {fb, intersect(clip, r)}; }
+
+  void put(int x, int y, std::uint32_t p) {
+    if (clip.contains(x, y)) fb->at(x, y) = p;
+  }
+
+  void fill(Rect r, Rgb c) {
+    Rect v = intersect(clip, r);
+    const std::uint32_t p = pack(c);
+    for (int y = v.y; y < v.y + v.h; ++y)
+      std::fill_n(&fb->at(v.x, y), v.w, p);
+  }
+
+  // A 1-pixel edge just inside r: one colour on top and left, the other on
+  // bottom and right (the bottom-left and top-right corners go to the latter).
+  void edge(Rect r, Rgb topLeft, Rgb bottomRight) {
+    if (r.w <= 0 || r.h <= 0) return;
+    fill({r.x, r.y, r.w - 1, 1}, topLeft);
+    fill({r.x, r.y + 1, 1, r.h - 2}, topLeft);
+    fill({r.x, r.y + r.h - 1, r.w, 1}, bottomRight);
+    fill({r.x + r.w - 1, r.y, 1, r.h - 1}, bottomRight);
+  }
+
+  void outline(Rect r, Rgb c) { edge(r, c, c); }
+
+  // The dotted focus rectangle: every other pixel inverted, so it shows on
+  // any background and twice drawn would vanish.
+  void focusRect(Rect r) {
+    auto invert = [&](int x, int y) {
+      if ((x + y) % 2 == 0 && clip.contains(x, y)) fb->at(x, y) ^= 0xFFFFFF;
+    };
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      invert(x, r.y);
+      if (r.h > 1) invert(x, r.y + r.h - 1);
+    }
+    for (int y = r.y + 1; y < r.y + r.h - 1; ++y) {
+      invert(r.x, y);
+      if (r.w > 1) invert(r.x + r.w - 1, y);
+    }
+  }
+
+  void text(const TextMask& m, int x, int y, Rgb c) {
+    const std::uint32_t p = pack(c);
+    Rect v = intersect(clip, {x, y, m.width, m.height});
+    for (int py = v.y; py < v.y + v.h; ++py)
+      for (int px = v.x; px < v.x + v.w; ++px)
+        if (m.at(px - x, py - y)) fb->at(px, py) = p;
+  }
+
+  // A picture at natural size; pixels of the key colour, if any, let what
+  // lies below show through.
+  void bitmap(const Bitmap& b, int x, int y, const std::uint32_t* key = nullptr) {
+    Rect v = intersect(clip, {x, y, b.width, b.height});
+    for (int py = v.y; py < v.y + v.h; ++py)
+      for (int px = v.x; px < v.x + v.w; ++px) {
+        std::uint32_t p = b.at(px - x, py - y) & 0xFFFFFF;
+        if (!key || p != *key) fb->at(px, py) = p;
+      }
+  }
+};
+
+// [SECTION] Widgets: push buttons, check boxes, word wrap -------------------
+
+// The tick of a check box, 7 by 7: each column is three pixels tall, its
+// top falling then rising.
+constexpr std::array<int, 7> kTickTops = {2, 3, 4, 3, 2, 1, 0};
+
+struct ButtonLook {
+  bool pressed = false;
+  bool focused = false;  // also drawn as the default button, outlined black
+};
+
+void drawPushButton(Canvas c, Fonts& fonts, Rect r, FontId font, Rgb ink, std::string_view caption,
+                    ButtonLook look) {
+  c = c.clipped(r);
+  c.fill(r, kButtonFace);
+  Rect body = r;
+  if (look.focused) {
+    c.outline(r, kBlack);
+    body = inset(r, 1);
+  }
+  if (look.pressed) {
+    c.outline(body, kShadow);
+  } else {
+    c.edge(body, kHighlight, kDarkShadow);
+    c.edge(inset(body, 1), kLight, kShadow);
+  }
+  const TextMask& m = fonts.text(font, caption);
+  int shift = look.pressed ? 1 : 0;
+  c.clipped(inset(body, 2))
+      .text(m, r.x + centred(r.w, m.width) + shift, r.y + centred(r.h, m.height) + shift, ink);
+  if (look.focused) c.focusRect(inset(r, 4));
+}
+
+void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, bool checked,
+                  ButtonLook look) {
+  c = c.clipped(r);
+  Rect box{r.x, r.y + centred(r.h, kCheckSize), kCheckSize, kCheckSize};
+  c.edge(box, kShadow, kHighlight);
+  c.edge(inset(box, 1), kDarkShadow, kLight);
+  c.fill(inset(box, 2), look.pressed ? kButtonFace : kWhite);
+  if (checked) {
+    for (int col = 0; col < 7; ++col)
+      c.fill({box.x + 3 + col, box.y + 3 + kTickTops[static_cast<std::size_t>(col)], 1, 3}, kBlack);
+  }
+  const TextMask& m = fonts.text(d.font, d.caption);
+  int tx = box.x + kCheckSize + kCheckGap, ty = r.y + centred(r.h, m.height);
+  c.text(m, tx, ty, d.fontColour);
+  if (look.focused) c.focusRect({tx - 1, ty - 1, m.width + 2, m.height + 2});
+}
+
+// Greedy word wrap; a word longer than the width stands on a line of its own.
+std::vector<std::string> wrap(Fonts& fonts, FontId font, std::string_view text, int maxWidth) {
+  std::vector<std::string> lines;
+  std::string current;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(i, end - i);
+    std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+    if (!current.empty() && fonts.width(font, candidate) > maxWidth) {
+      lines.push_back(current);
+      current = std::string(word);
+    } else {
+      current = candidate;
+    }
+    i = end + 1;
+  }
+  if (!current.empty() || lines.empty()) lines.push_back(current);
+  return lines;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  PictureSource* pictures;
+  Fonts fonts;
+
+  explicit Impl(PictureSource* p) : pictures(p) {}
+
+  // [SECTION] The element tree ----------------------------------------------
+
+  void drawChildren(const WindowModel& w, const UiState& ui, Canvas c, El container, int ox,
+                    int oy) {
+    auto [first, last] = childrenOf(container);
+    for (int i = first; i < last; ++i) {
+      El e = static_cast<El>(i);
+      const ElementDef& d = def(e);
+      if (d.parent != container || d.kind == Kind::Timer || !w.visible(e)) continue;
+      Rect r{ox + d.rect.x, oy + d.rect.y, d.rect.w, d.rect.h};
+      Canvas inner = c.clipped(r);
+      if (inner.clip.w == 0 || inner.clip.h == 0) continue;
+      drawElement(w, ui, inner, e, r);
+      drawChildren(w, ui, inner, e, r.x, r.y);
+    }
+  }
+
+  void drawElement(const WindowModel& w, const UiState& ui, Canvas c, El e, Rect r) {
+    const ElementDef& d = def(e);
+    ButtonLook look{.pressed = ui.pressed == e, .focused = ui.focused == e};
+    switch (d.kind) {
+      case Kind::Window:
+      case Kind::Timer:
+        break;
+      case Kind::Panel:
+        drawPanel(w, c, e, r);
+        break;
+      case Kind::Picture:
+        if (const Bitmap* b = pictures ? pictures->picture(e) : nullptr) c.bitmap(*b, r.x, r.y);
+        break;
+      case Kind::Label:
+        if (!d.transparent) c.fill(r, def(d.parent).colour);
+        c.text(fonts.text(d.font, d.caption), r.x, r.y, d.fontColour);
+        break;
+      case Kind::FlatButton:
+        drawFlatButton(c, e, r, ui.hovered == e, look.pressed);
+        break;
+      case Kind::PushButton:
+        drawPushButton(c, fonts, r, d.font, d.fontColour, d.caption, look);
+        break;
+      case Kind::CheckBox:
+        drawCheckBox(c, fonts, r, d, w.checked(e), look);
+        break;
+    }
+  }
+
+  void drawPanel(const WindowModel& w, Canvas c, El e, Rect r) {
+    const ElementDef& d = def(e);
+    c.fill(r, d.colour);
+    if (d.bevel == Bevel::Raised) c.edge(r, kHighlight, kShadow);
+    if (d.bevel == Bevel::Lowered) c.edge(r, kShadow, kHighlight);
+    // Only the message line carries a caption, and it is the one that changes.
+    std::string_view caption = e == El::Texty ? std::string_view(w.caption()) : d.caption;
+    Rgb ink = e == El::Texty ? w.captionColour() : d.fontColour;
+    if (caption.empty()) return;
+    const TextMask& m = fonts.text(d.font, caption);
+    c.text(m, r.x + centred(r.w, m.width), r.y + centred(r.h, m.height), ink);
+  }
+
+  // Flat buttons have no face: only a thin frame while the mouse is on them,
+  // sunken with the content moved down-right while the left button holds them.
+  void drawFlatButton(Canvas c, El e, Rect r, bool hovered, bool pressed) {
+    const ElementDef& d = def(e);
+    int shift = pressed ? 1 : 0;
+    if (d.parent == El::Veci) {
+      if (const Bitmap* g = pictures ? pictures->picture(e) : nullptr; g && g->width > 0) {
+        std::uint32_t key = g->at(0, g->height - 1) & 0xFFFFFF;
+        c.bitmap(*g, r.x + centred(r.w, g->width) + shift, r.y + centred(r.h, g->height) + shift,
+                 &key);
+      }
+    } else if (*d.caption) {
+      const TextMask& m = fonts.text(d.font, d.caption);
+      c.text(m, r.x + centred(r.w, m.width) + shift, r.y + centred(r.h, m.height) + shift,
+             d.fontColour);
+    }
+    if (pressed)
+      c.edge(r, kShadow, kHighlight);
+    else if (hovered)
+      c.edge(r, kHighlight, kShadow);
+  }
+
+  // [SECTION] Tooltip and message box ---------------------------------------
+
+  static constexpr int kTipBelow = 20;    // from the mouse to the tip's top
+  static constexpr int kTipPadX = 4, kTipPadY = 3;
+
+  void drawTooltip(Canvas c, const Tooltip& tip) {
+    int lineH = fonts.lineHeight(FontId::Sans11);
+    auto lines = wrap(fonts, FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
+    int textW = 0;
+    for (const auto& l : lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    Rect box{tip.anchorX, tip.anchorY + kTipBelow, textW + 2 * kTipPadX,
+             static_cast<int>(lines.size()) * lineH + 2 * kTipPadY};
+    // Kept whole inside the window: pushed left at the right edge, and put
+    // above the mouse when there is no room below it.
+    if (box.y + box.h > kWindowHeight) box.y = tip.anchorY - box.h - 2;
+    box.x = std::clamp(box.x, 0, std::max(0, kWindowWidth - box.w));
+    box.y = std::clamp(box.y, 0, std::max(0, kWindowHeight - box.h));
+    c.fill(box, kTooltipFill);
+    c.outline(box, kBlack);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kTipPadX,
+             box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
+  }
+
+  static constexpr int kFrame = 3;      // the box's raised edge and a face-coloured pixel
+  static constexpr int kTitleH = 18;
+  static constexpr int kMargin = 12;    // around the text inside the box
+  static constexpr int kTextToButtons = 16;
+  static constexpr int kButtonW = 75, kButtonH = 23, kButtonGap = 6;
+  static constexpr int kMaxTextW = 400;
+
+  struct BoxLayout {
+    BoxGeometry g;
+    std::vector<std::string> lines;
+  };
+
+  BoxLayout layoutBox(const MessageBoxState& box) {
+    BoxLayout out;
+    out.lines = wrap(fonts, FontId::Sans11, box.text, kMaxTextW);
+    int textW = 0;
+    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    int textH = static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11);
+    int buttonsW = 2 * kButtonW + kButtonGap;
+    int clientW = std::max({textW, buttonsW, fonts.width(FontId::SansBold11, box.caption) + 24}) +
+                  2 * kMargin;
+    int clientH = kMargin + textH + kTextToButtons + kButtonH + kMargin;
+    Rect r{0, 0, clientW + 2 * kFrame, clientH + 2 * kFrame + kTitleH};
+    r.x = centred(kWindowWidth, r.w);
+    r.y = centred(kWindowHeight, r.h);
+    int bx = r.x + centred(r.w, buttonsW);
+    int by = r.y + r.h - kFrame - kMargin - kButtonH;
+    out.g = {r, {bx, by, kButtonW, kButtonH}, {bx + kButtonW + kButtonGap, by, kButtonW, kButtonH}};
+    return out;
+  }
+
+  void drawBox(Canvas c, const MessageBoxState& box) {
+    BoxLayout l = layoutBox(box);
+    Rect r = l.g.box;
+    c.fill(r, kButtonFace);
+    c.edge(r, kLight, kDarkShadow);
+    c.edge(inset(r, 1), kHighlight, kShadow);
+
+    Rect title{r.x + kFrame, r.y + kFrame, r.w - 2 * kFrame, kTitleH};
+    c.fill(title, kTitleBar);
+    const TextMask& cap = fonts.text(FontId::SansBold11, box.caption);
+    c.clipped(title).text(cap, title.x + 3, title.y + centred(title.h, cap.height), kWhite);
+    drawDisabledClose(c, {title.x + title.w - 2 - 16, title.y + 2, 16, 14});
+
+    int lineH = fonts.lineHeight(FontId::Sans11);
+    int ty = title.y + title.h + kMargin;
+    for (std::size_t i = 0; i < l.lines.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
+             ty + static_cast<int>(i) * lineH, kBlack);
+
+    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack, "Ano",
+                   {.pressed = box.pressed == BoxButton::Ano, .focused = box.focus == BoxButton::Ano});
+    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack, "Ne",
+                   {.pressed = box.pressed == BoxButton::Ne, .focused = box.focus == BoxButton::Ne});
+  }
+
+  // A Yes/No question cannot be closed without an answer, so its close
+  // button stands greyed out: the cross in shadow, embossed in white.
+  void drawDisabledClose(Canvas c, Rect r) {
+    c.fill(r, kButtonFace);
+    c.edge(r, kHighlight, kDarkShadow);
+    c.edge(inset(r, 1), kLight, kShadow);
+    int x0 = r.x + 4, y0 = r.y + 3;
+    for (Rgb ink : {kHighlight, kShadow}) {
+      for (int i = 0; i < 7; ++i) {
+        c.fill({x0 + i, y0 + i, 2, 1}, ink);
+        c.fill({x0 + 6 - i, y0 + i, 2, 1}, ink);
+      }
+      --x0;
+      --y0;
+    }
+  }
+};
+
+Renderer::Renderer(PictureSource* pictures) : impl_(std::make_unique<Impl>(pictures)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const WindowModel& w, const UiState& ui, Framebuffer& fb) {
+  Canvas c{&fb, {0, 0, fb.width, fb.height}};
+  c.fill(c.clip, def(El::Okno).colour);
+  impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
+  if (ui.tooltip) impl_->drawTooltip(c, *ui.tooltip);
+  if (ui.box.up) impl_->drawBox(c, ui.box);
+}
+
+BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
+  return impl_->layoutBox(box).g;
+}
+
+int Renderer::textWidth(FontId font, std::string_view utf8) const {
+  return impl_->fonts.width(font, utf8);
+}
+
+}  // namespace kravalon

@@ -1,0 +1,41 @@
+// Draws the window into a framebuffer without any display: the element tree
+// in stored order, clipped to each container, then the tooltip and the
+// modal box on top.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "frontend/framebuffer.h"
+#include "frontend/ui_state.h"
+#include "form/window_model.h"
+
+namespace kravalon {
+
+struct BoxGeometry {
+  Rect box;  // the whole message box, title bar included
+  Rect ano;  // its two buttons, window coordinates
+  Rect ne;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(PictureSource* pictures = nullptr);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb);
+
+  // Where the modal box and its buttons stand, for hit-testing them.
+  BoxGeometry boxGeometry(const MessageBoxState& box) const;
+
+  // Width in pixels of a one-line text in one of the layout's faces.
+  int textWidth(FontId font, std::string_view utf8) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kravalon

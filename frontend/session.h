@@ -1,0 +1,79 @@
+// One running game as every front end drives it: the window, the driver and
+// the soak build it the same way. A front end hands it input and the time on
+// its own clock, draws the frame it answers, and sleeps until nextWake().
+// Nothing in it blocks or waits: the Yes/No box is state, answered by later
+// input.
+//
+//   front end                       session
+//   -----------------------------   ---------------------------------------
+//   advanceTo(now) before events    delivers the timer tick and tooltips due
+//   mouse and key events            hit-testing, buttons, the box, handlers
+//   draw()                          redraws when the game or the look changed
+//   nextWake()                      the next deadline; nothing when idle
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "form/yes_no.h"
+#include "frontend/framebuffer.h"
+#include "frontend/pictures.h"
+#include "frontend/renderer.h"
+#include "frontend/ui.h"
+#include "game/engine/okno.h"
+
+namespace kravalon {
+
+class Session final : private YesNo {
+ public:
+  // The game as the window first shows it: created and activated; draw()
+  // makes its first frame.
+  // `questions` answers the new game's question instead of the box when set
+  // (the driver's script); it must outlive the session.
+  explicit Session(YesNo* questions = nullptr);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void advanceTo(std::int64_t now) { ui_.advanceTo(now); }
+  std::optional<std::int64_t> nextWake() const { return ui_.nextDeadline(); }
+
+  void activate() { ui_.activate(); }
+  void mouseMove(int x, int y) { ui_.mouseMove(x, y); }
+  void mouseDown(int x, int y, MouseButton b, Shift heldBefore = {}) {
+    ui_.mouseDown(x, y, b, heldBefore);
+  }
+  void mouseUp(int x, int y, MouseButton b) { ui_.mouseUp(x, y, b); }
+  void mouseLeave() { ui_.mouseLeave(); }
+  void key(Key k) { ui_.key(k); }
+  void close() { ui_.close(); }
+  bool closing() const { return ui_.closing(); }
+
+  // Brings the frame up to date if the game or the look changed since the
+  // last call; says whether it did.
+  bool draw();
+  const Framebuffer& frame() const { return frame_; }
+  Cursor cursor() const { return ui_.cursor(); }
+
+  TOkno& game() { return game_; }
+  const TOkno& game() const { return game_; }
+  Ui& ui() { return ui_; }
+  const Ui& ui() const { return ui_; }
+  Renderer& renderer() { return renderer_; }
+  // The box's own way of asking, for a script that wants the real box.
+  YesNo& box() { return ui_; }
+
+ private:
+  std::optional<bool> ask(std::string_view text, std::string_view caption) override;
+
+  YesNo* questions_;
+  TOkno game_{*this};
+  EmbeddedPictures pictures_;
+  Renderer renderer_{&pictures_};
+  Ui ui_{game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }};
+  Framebuffer frame_;
+  bool drawn_ = false;
+  std::uint64_t drawnGame_ = 0;
+  std::uint64_t drawnUi_ = 0;
+};
+
+}  // namespace kravalon

@@ -1,0 +1,313 @@
+// [SECTION] The game's timer on the front end's clock
+// [SECTION] Mouse: one hit-test per event, then Input's press behaviour
+// [SECTION] Keyboard: focus and tab order on the overlay pages
+// [SECTION] Tooltips
+// [SECTION] The modal Yes/No box
+// [SECTION] Settling the look after every event
+#include "frontend/ui.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "form/hit_test.h"
+
+namespace kravalon {
+namespace {
+
+bool sameTooltip(const std::optional<Tooltip>& a, const std::optional<Tooltip>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->text == b->text && a->anchorX == b->anchorX && a->anchorY == b->anchorY);
+}
+
+bool sameBox(const MessageBoxState& a, const MessageBoxState& b) {
+  return a.up == b.up && a.text == b.text && a.caption == b.caption && a.focus == b.focus &&
+         a.pressed == b.pressed;
+}
+
+bool sameLook(const UiState& a, const UiState& b) {
+  return a.hovered == b.hovered && a.pressed == b.pressed && a.focused == b.focused &&
+         sameTooltip(a.tooltip, b.tooltip) && sameBox(a.box, b.box);
+}
+
+// The hint the window shows for e: its own if it shows hints and has one,
+// else the nearest container's that does. In this layout only the question
+// panel passes its hint on, to the places of its hidden buttons.
+std::string_view hintFor(El e) {
+  for (;;) {
+    const ElementDef& d = def(e);
+    if (d.showHint && *d.hint != '\0') return d.hint;
+    if (e == El::Okno) return {};
+    e = d.parent;
+  }
+}
+
+bool takesFocus(El e) {
+  Kind k = def(e).kind;
+  return k == Kind::PushButton || k == Kind::CheckBox;
+}
+
+}  // namespace
+
+// [SECTION] The game's timer on the front end's clock ----------------------
+
+bool RepeatingTimer::take(std::int64_t now) {
+  if (!due_ || now < *due_) return false;
+  // Skip every tick the clock stalled through, keeping the phase.
+  std::int64_t missed = (now - *due_) / interval_;
+  *due_ += (missed + 1) * interval_;
+  return true;
+}
+
+Ui::Ui(TOkno& game, BoxLayout boxLayout)
+    : game_(game), boxLayout_(std::move(boxLayout)), input_(game) {}
+
+void Ui::syncTimer() {
+  // The game switches its timer by a flag; the phase starts when the flag is
+  // first seen on. Re-arming an enabled timer keeps its phase, as Text()
+  // promises, because the flag never reads off in between.
+  bool enabled = game_.okno.timerEnabled();
+  if (enabled && !timer_.running()) timer_.start(now_);
+  if (!enabled && timer_.running()) timer_.stop();
+}
+
+void Ui::advanceTo(std::int64_t now) {
+  syncTimer();  // the driver may have armed the game directly since the last event
+  now_ = std::max(now_, now);
+  if (timer_.take(now_) && game_.okno.timerEnabled()) game_.DesetinyTimer();
+  if (tooltipDue_ && *tooltipDue_ <= now_) showTooltip();
+  if (tooltipGone_ && *tooltipGone_ <= now_) hideTooltip();
+  settle();
+}
+
+std::optional<std::int64_t> Ui::nextDeadline() const {
+  std::optional<std::int64_t> next;
+  auto consider = [&](std::optional<std::int64_t> t) {
+    if (t && (!next || *t < *next)) next = t;
+  };
+  if (game_.okno.timerEnabled())
+    consider(timer_.running() ? timer_.due() : now_ + kTimerIntervalMs);
+  consider(tooltipDue_);
+  consider(tooltipGone_);
+  return next;
+}
+
+// [SECTION] Mouse ----------------------------------------------------------
+
+std::optional<El> Ui::underMouse() const {
+  if (!mouse_) return std::nullopt;
+  return elementAt(game_.okno, mouse_->x, mouse_->y);
+}
+
+void Ui::mouseMove(int x, int y) {
+  bool moved = !mouse_ || mouse_->x != x || mouse_->y != y;
+  mouse_ = Mouse{x, y};
+  if (state_.box.up) {
+    state_.box.pressed.reset();
+    if (boxCapture_ && boxButtonAt(x, y) == boxCapture_) state_.box.pressed = boxCapture_;
+  } else if (moved) {
+    hideTooltip();
+    restartRest();
+  }
+  settle();
+}
+
+void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
+  mouse_ = Mouse{x, y};
+  if (state_.box.up) {
+    boxMouseDown(x, y, b);
+  } else {
+    hideTooltip();
+    tooltipDue_.reset();
+    auto under = underMouse();
+    // A control takes the focus as its button goes down, before its click.
+    if (b == MouseButton::Left && under && takesFocus(*under)) state_.focused = under;
+    input_.down(under, b, heldBefore);
+  }
+  settle();
+}
+
+void Ui::mouseUp(int x, int y, MouseButton b) {
+  mouse_ = Mouse{x, y};
+  if (state_.box.up)
+    boxMouseUp(x, y, b);
+  else
+    input_.up(underMouse(), b);
+  settle();
+}
+
+void Ui::mouseLeave() {
+  mouse_.reset();
+  hideTooltip();
+  tooltipDue_.reset();
+  settle();
+}
+
+Cursor Ui::cursor() const {
+  if (state_.box.up) return Cursor::Arrow;
+  // While the button is held the cursor stays the captured element's.
+  if (auto captured = input_.captured()) return def(*captured).cursor;
+  if (auto under = underMouse()) return def(*under).cursor;
+  return Cursor::Arrow;
+}
+
+// [SECTION] Keyboard -------------------------------------------------------
+//
+// The game itself is played with the mouse alone; keys reach only the push
+// buttons and check boxes of the notice and the about page, and the box.
+//
+//   key      focused          what happens
+//   ------   --------------   ------------------------------------------
+//   Tab      anything/none    focus to the next shown control in tab order
+//   Space    check box        it toggles and raises its click
+//   Space    push button      its click
+//   Return   push button      its click
+//   Escape   -                nothing (neither page has a cancel button)
+
+void Ui::activate() {
+  if (!activated_) {
+    activated_ = true;
+    if (!state_.focused) moveFocus();
+  }
+  settle();
+}
+
+void Ui::moveFocus() {
+  std::vector<El> stops;
+  for (const ElementDef& d : kLayout)
+    if (d.tabOrder >= 0 && takesFocus(d.id) && game_.okno.showing(d.id)) stops.push_back(d.id);
+  // Each page's controls come together, in the page's own tab order.
+  std::stable_sort(stops.begin(), stops.end(), [](El a, El b) {
+    if (def(a).parent != def(b).parent) return def(a).parent < def(b).parent;
+    return def(a).tabOrder < def(b).tabOrder;
+  });
+  if (stops.empty()) return;
+  auto at = std::find(stops.begin(), stops.end(), state_.focused.value_or(El::Okno));
+  state_.focused = (at == stops.end() || at + 1 == stops.end()) ? stops.front() : *(at + 1);
+}
+
+void Ui::key(Key k) {
+  if (state_.box.up) {
+    boxKey(k);
+  } else if (k == Key::Tab) {
+    moveFocus();
+  } else if (state_.focused && (k == Key::Space || k == Key::Return)) {
+    El f = *state_.focused;
+    if (k == Key::Space || def(f).kind == Kind::PushButton) input_.click(f);
+  }
+  settle();
+}
+
+// [SECTION] Tooltips -------------------------------------------------------
+
+void Ui::restartRest() {
+  tooltipDue_.reset();
+  Shift held = input_.held();
+  if (!held.ssLeft && !held.ssRight && !held.ssMiddle) tooltipDue_ = now_ + kHintPauseMs;
+}
+
+void Ui::hideTooltip() {
+  state_.tooltip.reset();
+  tooltipGone_.reset();
+}
+
+void Ui::showTooltip() {
+  std::int64_t restedSince = *tooltipDue_;
+  tooltipDue_.reset();
+  auto under = underMouse();
+  if (!under) return;
+  std::string_view text = hintFor(*under);
+  if (text.empty()) return;
+  state_.tooltip = Tooltip{std::string(text), mouse_->x, mouse_->y};
+  tooltipGone_ = restedSince + kHintHidePauseMs;
+}
+
+// [SECTION] The modal Yes/No box -------------------------------------------
+
+std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
+  if (state_.box.up || closing_) return false;
+  input_.cancel();
+  hideTooltip();
+  tooltipDue_.reset();
+  state_.box = MessageBoxState{.up = true,
+                               .text = std::string(text),
+                               .caption = std::string(caption),
+                               .focus = BoxButton::Ano,
+                               .pressed = std::nullopt};
+  boxCapture_.reset();
+  settle();
+  return std::nullopt;
+}
+
+// The box goes before the game hears the answer, so that a new game starts
+// with the window free.
+void Ui::answerBox(BoxButton b) {
+  state_.box = MessageBoxState{};
+  boxCapture_.reset();
+  game_.NewGameAnswer(b == BoxButton::Ano);
+}
+
+void Ui::close() {
+  if (state_.box.up) answerBox(BoxButton::Ne);
+  closing_ = true;
+  settle();
+}
+
+std::optional<BoxButton> Ui::boxButtonAt(int x, int y) const {
+  BoxGeometry g = boxLayout_(state_.box);
+  if (g.ano.contains(x, y)) return BoxButton::Ano;
+  if (g.ne.contains(x, y)) return BoxButton::Ne;
+  return std::nullopt;
+}
+
+void Ui::boxMouseDown(int x, int y, MouseButton b) {
+  if (b != MouseButton::Left) return;
+  boxCapture_ = boxButtonAt(x, y);
+  if (!boxCapture_) return;
+  state_.box.focus = *boxCapture_;
+  state_.box.pressed = boxCapture_;
+}
+
+void Ui::boxMouseUp(int x, int y, MouseButton b) {
+  if (b != MouseButton::Left || !boxCapture_) return;
+  BoxButton captured = *boxCapture_;
+  boxCapture_.reset();
+  state_.box.pressed.reset();
+  if (boxButtonAt(x, y) == captured) answerBox(captured);
+}
+
+void Ui::boxKey(Key k) {
+  switch (k) {
+    case Key::Tab:
+      state_.box.focus = state_.box.focus == BoxButton::Ano ? BoxButton::Ne : BoxButton::Ano;
+      break;
+    case Key::Space:
+    case Key::Return: answerBox(state_.box.focus); break;
+    case Key::Escape: answerBox(BoxButton::Ne); break;
+  }
+}
+
+// [SECTION] Settling the look ----------------------------------------------
+
+void Ui::settle() {
+  syncTimer();
+  // Focus on a control of a page that has gone is dropped, not moved.
+  if (state_.focused && !game_.okno.showing(*state_.focused)) state_.focused.reset();
+  state_.hovered.reset();
+  state_.pressed.reset();
+  if (!state_.box.up && mouse_) {
+    auto under = underMouse();
+    auto captured = input_.captured();
+    // While the button is held only the captured element reacts to the mouse.
+    std::optional<El> reacting = captured ? captured : under;
+    if (under && under == reacting) {
+      if (def(*under).kind == Kind::FlatButton) state_.hovered = under;
+      if (captured) state_.pressed = captured;
+    }
+  }
+  if (!sameLook(state_, settled_)) {
+    settled_ = state_;
+    ++revision_;
+  }
+}
+
+}  // namespace kravalon

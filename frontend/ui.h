@@ -1,0 +1,130 @@
+// The window's behaviour between the platform and the game: the mouse, the
+// keyboard on the two overlay pages, tooltips, cursors, the modal Yes/No box
+// and the clock that drives the 100 ms timer. The SDL shell and the headless
+// driver feed it the same events; only their clocks differ (real in the
+// shell, virtual in the driver).
+//
+// Time is in milliseconds on the front end's clock, starting at 0. The front
+// end moves the clock forward with advanceTo() before each event and when
+// nextDeadline() falls due; between deadlines nothing changes by itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "frontend/input.h"
+#include "form/layout.h"
+#include "frontend/renderer.h"
+#include "frontend/ui_state.h"
+#include "form/window_model.h"
+#include "form/yes_no.h"
+#include "game/engine/okno.h"
+
+namespace kravalon {
+
+inline constexpr std::int64_t kTimerIntervalMs = 100;
+inline constexpr std::int64_t kHintPauseMs = 500;      // rest before a tooltip
+inline constexpr std::int64_t kHintHidePauseMs = 2500;  // how long it stays
+
+// A repeating timer on a clock that may stall. Ticks never pile up: however
+// late the clock comes back, at most one tick is taken, the missed ones are
+// lost, and the next stays on the timer's original phase.
+class RepeatingTimer {
+ public:
+  explicit RepeatingTimer(std::int64_t intervalMs) : interval_(intervalMs) {}
+
+  void start(std::int64_t now) { due_ = now + interval_; }  // first tick one interval on
+  void stop() { due_.reset(); }
+  bool running() const { return due_.has_value(); }
+  std::optional<std::int64_t> due() const { return due_; }
+
+  // Whether a tick has fallen due by now; taking it moves the timer on.
+  bool take(std::int64_t now);
+
+ private:
+  std::int64_t interval_;
+  std::optional<std::int64_t> due_;
+};
+
+enum class Key { Tab, Space, Return, Escape };
+
+class Ui final : public YesNo {
+ public:
+  // Where the renderer puts the modal box and its buttons, to hit-test them.
+  using BoxLayout = std::function<BoxGeometry(const MessageBoxState&)>;
+
+  Ui(TOkno& game, BoxLayout boxLayout);
+
+  // The window is activated for the first time: the keyboard focus goes to
+  // the first control in tab order. Later activations change nothing.
+  void activate();
+
+  void mouseMove(int x, int y);
+  void mouseDown(int x, int y, MouseButton b, Shift heldBefore = {});
+  void mouseUp(int x, int y, MouseButton b);
+  void mouseLeave();  // the mouse left the window (no capture held)
+  void key(Key k);
+
+  // Moves the clock to now (never back): a due timer tick is delivered, at
+  // most one per call; tooltips appear and vanish.
+  void advanceTo(std::int64_t now);
+  std::int64_t now() const { return now_; }
+  // When something falls due next without any input: a tick of the game's
+  // timer, a tooltip to show or to hide. Nothing when the window is idle.
+  std::optional<std::int64_t> nextDeadline() const;
+
+  // The window is being closed: a box that is up is answered Ne, and the
+  // front end ends the program.
+  void close();
+  bool closing() const { return closing_; }
+
+  const UiState& state() const { return state_; }
+  // Bumped whenever state() changes, so the front end redraws only then.
+  std::uint64_t revision() const { return revision_; }
+  Cursor cursor() const;
+
+  // YesNo: puts up the modal box and returns; the answer goes to the game
+  // when the player gives it. Until then nothing else takes input; the clock
+  // and the game's timer go on. With a box already up, or the window
+  // closing, the answer is Ne at once.
+  std::optional<bool> ask(std::string_view text, std::string_view caption) override;
+
+ private:
+  struct Mouse {
+    int x = 0, y = 0;
+  };
+
+  std::optional<El> underMouse() const;
+  void boxMouseDown(int x, int y, MouseButton b);
+  void boxMouseUp(int x, int y, MouseButton b);
+  void boxKey(Key k);
+  std::optional<BoxButton> boxButtonAt(int x, int y) const;
+  void moveFocus();
+  void restartRest();
+  void hideTooltip();
+  void showTooltip();
+  void syncTimer();
+  void answerBox(BoxButton b);
+  // Brings what the mouse is over, the pressed look and the focus up to date
+  // with the game after an event, and bumps the revision if anything moved.
+  void settle();
+
+  TOkno& game_;
+  BoxLayout boxLayout_;
+  Input input_;
+  UiState state_;
+  UiState settled_;  // as of the last revision
+  std::uint64_t revision_ = 0;
+  std::int64_t now_ = 0;
+  RepeatingTimer timer_{kTimerIntervalMs};
+  std::optional<Mouse> mouse_;              // nothing while outside the window
+  std::optional<std::int64_t> tooltipDue_;  // the mouse rests from then on
+  std::optional<std::int64_t> tooltipGone_;
+  std::optional<BoxButton> boxCapture_;
+  bool activated_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace kravalon

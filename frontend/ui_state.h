@@ -1,0 +1,37 @@
+// The look of the window that is not game state: which button the mouse is
+// over or holds down, keyboard focus on the overlays, the tooltip and the
+// modal Yes/No box. The input side (app/ui) keeps it; the renderer draws it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "form/element.h"
+
+namespace kravalon {
+
+struct Tooltip {
+  std::string text;  // UTF-8
+  int anchorX = 0;   // the mouse position it belongs to, window coordinates;
+  int anchorY = 0;   // the renderer places the box below it, inside the window
+};
+
+enum class BoxButton { Ano, Ne };
+
+struct MessageBoxState {
+  bool up = false;
+  std::string text;     // UTF-8
+  std::string caption;  // UTF-8
+  BoxButton focus = BoxButton::Ano;
+  std::optional<BoxButton> pressed;  // left held on it with the mouse over it
+};
+
+struct UiState {
+  std::optional<El> hovered;  // a flat button under the mouse: raised frame
+  std::optional<El> pressed;  // left held on it, mouse still over it: sunken
+  std::optional<El> focused;  // push button or check box with keyboard focus
+  std::optional<Tooltip> tooltip;
+  MessageBoxState box;
+};
+
+}  // namespace kravalon
