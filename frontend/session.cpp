@@ -11,6 +11,11 @@ std::optional<bool> Session::ask(std::string_view text, std::string_view caption
   return questions_ ? questions_->ask(text, caption) : ui_.ask(text, caption);
 }
 
+void Session::runUntil(std::int64_t until) {
+  for (auto next = nextWake(); next && *next <= until; next = nextWake()) advanceTo(*next);
+  advanceTo(until);
+}
+
 bool Session::draw() {
   if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
   drawnGame_ = game_.okno.revision();

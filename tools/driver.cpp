@@ -131,18 +131,6 @@ std::optional<Buttons> buttonsNamed(std::string_view s) {
 Shift shiftOf(const Buttons& b) { return withButton(b.alreadyHeld, b.pressed); }
 
 
-// Runs the game's timer for every tick that falls due in `ms`, as the
-// window's timer would deliver them, stepping from deadline to deadline.
-void waitOn(Session& s, std::int64_t ms) {
-  std::int64_t until = s.ui().now() + ms;
-  for (;;) {
-    auto next = s.nextWake();
-    if (!next || *next > until) break;
-    s.advanceTo(*next);
-  }
-  s.advanceTo(until);
-}
-
 }  // namespace
 
 // One row per command: its name, how many words may follow, and what it does.
@@ -217,53 +205,63 @@ std::string Driver::run(std::string_view line) {
 
 // [SECTION] What the game and the window show ------------------------------
 
-std::string Driver::state() const {
-  const TOkno& g = session_.game();
+namespace {
+
+std::string nameList(std::vector<std::string_view> names) {
+  std::sort(names.begin(), names.end());
+  std::string list = "[";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i) list += ',';
+    appendJsonString(list, names[i]);
+  }
+  return list + "]";
+}
+
+// A JSON object written field by field, in the order the fields are given.
+struct JsonFields {
   std::string out = "{";
-  auto field = [&](std::string_view name, const std::string& value) {
+  void add(std::string_view name, const std::string& value) {
     if (out.size() > 1) out += ',';
     appendJsonString(out, name);
     out += ':';
     out += value;
-  };
-  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
-  field("Misto", std::to_string(g.stav.Misto));
-  field("DalsiText", std::to_string(g.stav.DalsiText));
-  field("Tiky", std::to_string(g.stav.Tiky));
-  field("Desetiny", boolean(g.okno.timerEnabled()));
-  for (std::size_t i = 0; i < kFlagCount; ++i) field(kFlagNames[i], boolean(g.stav.flags[i]));
-  field("message", g.lastMessage() ? std::to_string(*g.lastMessage()) : "null");
+  }
+  void add(std::string_view name, bool value) { add(name, std::string(value ? "true" : "false")); }
+  std::string done() && { return std::move(out) + "}"; }
+};
+
+}  // namespace
+
+std::string Driver::state() const {
+  const TOkno& g = session_.game();
+  JsonFields f;
+  f.add("Misto", std::to_string(g.stav.Misto));
+  f.add("DalsiText", std::to_string(g.stav.DalsiText));
+  f.add("Tiky", std::to_string(g.stav.Tiky));
+  f.add("Desetiny", g.okno.timerEnabled());
+  for (std::size_t i = 0; i < kFlagCount; ++i) f.add(kFlagNames[i], g.stav.flags[i]);
+  f.add("message", g.lastMessage() ? std::to_string(*g.lastMessage()) : "null");
   std::string text;
   appendJsonString(text, g.okno.caption());
-  field("text", text);
+  f.add("text", text);
   Rgb c = g.okno.captionColour();
-  field("colour", "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+  f.add("colour", "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
                       std::to_string(c.b) + "]");
-
-  auto nameList = [](std::vector<std::string_view> names) {
-    std::sort(names.begin(), names.end());
-    std::string list = "[";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (i) list += ',';
-      appendJsonString(list, names[i]);
-    }
-    return list + "]";
-  };
   std::vector<std::string_view> visible, checked;
   for (const auto& d : kLayout) {
     if (d.id == El::Okno || d.id == El::Desetiny) continue;
     if (g.okno.visible(d.id)) visible.push_back(d.name);
     if (d.kind == Kind::CheckBox && g.okno.checked(d.id)) checked.push_back(d.name);
   }
-  field("visible", nameList(visible));
-  field("checked", nameList(checked));
+  f.add("visible", nameList(visible));
+  f.add("checked", nameList(checked));
   std::string question = "null";
   if (answers_.lastQuestion) {
     question.clear();
     appendJsonString(question, *answers_.lastQuestion);
   }
-  field("question", question);
-  return out + "}";
+  f.add("question", question);
+  return std::move(f).done();
 }
 
 std::string Driver::uiState() const {
@@ -348,7 +346,7 @@ std::string Driver::cmdKey(const Words& w) {
 std::string Driver::cmdWait(const Words& w) {
   auto ms = number<std::int64_t>(w[1]);
   if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms: " + std::string(w[1]));
-  waitOn(session_, *ms);
+  session_.runUntil(session_.ui().now() + *ms);
   return kOk;
 }
 

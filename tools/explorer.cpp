@@ -1,6 +1,6 @@
 #include "tools/explorer.h"
 
-#include <bitset>
+#include <algorithm>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +53,9 @@ class Explorer {
   void actions(const Node& n, std::vector<std::pair<Action, Node>>& out);
   void check(const Node& n, std::size_t id);
   std::size_t intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh);
+  std::size_t walk();
+  std::size_t deadEnds() const;
+  std::vector<std::string> playTo(std::size_t to) const;
 
   AlwaysYes yes_;
   const std::vector<El> tracked_ = stateElements();
@@ -160,7 +163,9 @@ std::size_t Explorer::intern(Node&& n, std::size_t parent, const std::string& ho
   return it->second;
 }
 
-ExplorerReport Explorer::run() {
+// Breadth first from the first new game, so the first ending met is one of
+// the nearest; returns it.
+std::size_t Explorer::walk() {
   Node start{TOkno(yes_), {}};
   start.game.FormCreate();
   start.game.okno.hide(El::VAROVANI);
@@ -171,7 +176,6 @@ ExplorerReport Explorer::run() {
   std::deque<std::size_t> queue{0};
   std::vector<std::pair<Action, Node>> next;
   std::size_t firstEnding = SIZE_MAX;
-
   while (!queue.empty()) {
     std::size_t id = queue.front();
     queue.pop_front();
@@ -189,8 +193,11 @@ ExplorerReport Explorer::run() {
     }
   }
   report_.states = nodes_.size();
+  return firstEnding;
+}
 
-  // Which states can still reach an ending without a new game.
+// The states that can no longer reach an ending without a new game.
+std::size_t Explorer::deadEnds() const {
   std::vector<bool> canFinish(nodes_.size(), false);
   std::deque<std::size_t> back;
   for (std::size_t i = 0; i < nodes_.size(); ++i)
@@ -207,17 +214,24 @@ ExplorerReport Explorer::run() {
         back.push_back(from);
       }
   }
-  for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (!canFinish[i]) ++report_.deadEnds;
+  return static_cast<std::size_t>(std::count(canFinish.begin(), canFinish.end(), false));
+}
 
-  if (firstEnding != SIZE_MAX) {
-    std::vector<std::string> path;
-    for (std::size_t at = firstEnding; parent_[at].first != SIZE_MAX; at = parent_[at].first)
-      path.push_back(parent_[at].second);
-    report_.shortestPlay = {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
-                            "check CheckBox4 1", "click Button1",     "click NewGame"};
-    report_.shortestPlay.insert(report_.shortestPlay.end(), path.rbegin(), path.rend());
-  }
+// The driver commands from a fresh start to state `to`.
+std::vector<std::string> Explorer::playTo(std::size_t to) const {
+  std::vector<std::string> path;
+  for (std::size_t at = to; parent_[at].first != SIZE_MAX; at = parent_[at].first)
+    path.push_back(parent_[at].second);
+  std::vector<std::string> play = {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
+                                   "check CheckBox4 1", "click Button1",     "click NewGame"};
+  play.insert(play.end(), path.rbegin(), path.rend());
+  return play;
+}
+
+ExplorerReport Explorer::run() {
+  std::size_t firstEnding = walk();
+  report_.deadEnds = deadEnds();
+  if (firstEnding != SIZE_MAX) report_.shortestPlay = playTo(firstEnding);
   return report_;
 }
 

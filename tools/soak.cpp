@@ -64,9 +64,7 @@ class Soak {
     return b < 7 ? MouseButton::Left : b < 9 ? MouseButton::Right : MouseButton::Middle;
   }
 
-  void step() {
-    if (!failure_.empty()) return;
-    ++events_;
+  void input() {
     int kind = uniform(0, 99);
     if (kind < 30) {
       auto [x, y] = point();
@@ -91,13 +89,14 @@ class Soak {
       // now and then a stall of the whole program.
       int ms = uniform(0, 9) < 7 ? uniform(0, 700) : uniform(700, 6000);
       if (uniform(0, 199) == 0) ms = 30000;
-      std::int64_t until = s_.ui().now() + ms;
-      while (auto next = s_.nextWake()) {
-        if (*next > until) break;
-        s_.advanceTo(*next);
-      }
-      s_.advanceTo(until);
+      s_.runUntil(s_.ui().now() + ms);
     }
+  }
+
+  void step() {
+    if (!failure_.empty()) return;
+    ++events_;
+    input();
     check(events_);
     // A box left up by a run of unlucky events is answered, as a player
     // would eventually do, so that the run goes on.

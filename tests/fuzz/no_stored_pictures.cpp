@@ -1,4 +1,4 @@
-// The harnesses take app/pictures.cpp alone; its cache refers to the
+// The harnesses take frontend/pictures.cpp alone; its cache refers to the
 // embedded pictures, which the fuzzers never need, so they stay empty here.
 #include "frontend/pictures.h"
 

@@ -1,0 +1,2 @@
+// Must not compile: the window's form lies below the game.
+#include "game/engine/okno.h"

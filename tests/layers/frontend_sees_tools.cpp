@@ -1,0 +1,2 @@
+// Must not compile: the front-end pieces lie below the tools and the platform.
+#include "tools/driver.h"
