@@ -99,12 +99,15 @@ std::optional<El> Ui::underMouse() const {
 }
 
 void Ui::mouseMove(int x, int y) {
-  bool moved = !mouse_ || mouse_->x != x || mouse_->y != y;
+  const bool entered = !mouse_;
   mouse_ = Mouse{x, y};
   if (state_.box.up) {
     state_.box.pressed.reset();
     if (boxCapture_ && boxButtonAt(x, y) == boxCapture_) state_.box.pressed = boxCapture_;
-  } else if (moved) {
+  } else if (auto under = underMouse(); entered || under != restingOn_) {
+    // A tooltip belongs to the element the mouse came to rest on: moves
+    // inside it leave the tooltip as it is; only another element starts over.
+    restingOn_ = under;
     hideTooltip();
     restartRest();
   }

@@ -120,6 +120,7 @@ class Ui final : public YesNo {
   std::int64_t now_ = 0;
   RepeatingTimer timer_{kTimerIntervalMs};
   std::optional<Mouse> mouse_;              // nothing while outside the window
+  std::optional<El> restingOn_;             // where the tooltip's rest began
   std::optional<std::int64_t> tooltipDue_;  // the mouse rests from then on
   std::optional<std::int64_t> tooltipGone_;
   std::optional<BoxButton> boxCapture_;

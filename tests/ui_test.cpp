@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -231,18 +232,29 @@ TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
   EXPECT_FALSE(look().tooltip.has_value()) << "once gone it stays gone while the mouse rests";
   EXPECT_EQ(ui.nextDeadline(), std::nullopt);
 
-  // A move hides it and starts the rest afresh.
+  // Moves inside the line change nothing; only another element starts the
+  // rest afresh.
   ui.mouseMove(p.x + 1, p.y);
   wait(500);
-  ASSERT_TRUE(look().tooltip.has_value());
-  ui.mouseMove(p.x + 2, p.y);
-  EXPECT_FALSE(look().tooltip.has_value());
+  EXPECT_FALSE(look().tooltip.has_value()) << "the line's tooltip has had its time";
+  Point q = centreOf(El::Veci);
+  ui.mouseMove(q.x, q.y);
+  ui.mouseMove(p.x, p.y);
   wait(300);
   ui.mouseMove(p.x + 3, p.y);
-  wait(300);
+  wait(199);
   EXPECT_FALSE(look().tooltip.has_value());
-  wait(200);
-  EXPECT_TRUE(look().tooltip.has_value());
+  wait(1);
+  ASSERT_TRUE(look().tooltip.has_value()) << "a move inside did not restart the rest";
+  const Tooltip shown = *look().tooltip;
+  const std::uint64_t revision = ui.revision();
+  for (int dx : {1, -1, 2}) ui.mouseMove(p.x + dx, p.y + 1);
+  ASSERT_TRUE(look().tooltip.has_value()) << "no blink on small moves";
+  EXPECT_EQ(look().tooltip->anchorX, shown.anchorX);
+  EXPECT_EQ(look().tooltip->anchorY, shown.anchorY);
+  EXPECT_EQ(ui.revision(), revision) << "nothing to redraw";
+  wait(2500);
+  EXPECT_FALSE(look().tooltip.has_value()) << "and it times out as usual";
 }
 
 TEST_F(UiTest, TooltipTextIsTheElementsOrItsPanels) {
@@ -578,6 +590,51 @@ TEST(DriverInput, CommandsCheckTheirArguments) {
   for (const char* c : {"move 10 10", "down 10 10 left", "up 10 10 left", "key tab", "key Space",
                         "wait 0", "answer box"})
     EXPECT_EQ(d.handle(c), R"({"ok":true})") << c;
+}
+
+}  // namespace
+}  // namespace kravalon
+
+namespace kravalon {
+namespace {
+
+// Whatever a line holds, it gets one answer, and the answer is small and
+// well-formed: invalid UTF-8 comes back as U+FFFD, an error quotes at most
+// 80 characters of the input, a command with the wrong number of words
+// says how it is written.
+TEST(DriverInput, EveryLineGetsOneWellFormedAnswer) {
+  const std::string longName(10000, 'x');
+  struct Case {
+    std::string line;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"click \xff\xfe\xc3(", R"({"ok":false,"error":"unknown element: \ufffd\ufffd\ufffd("})"},
+      {"click \xc3\xa1\xe2\x82", R"({"ok":false,"error":"unknown element: á\ufffd\ufffd"})"},
+      {"", R"({"ok":false,"error":"empty command"})"},
+      {" \t\r", R"({"ok":false,"error":"empty command"})"},
+      {longName, R"({"ok":false,"error":"unknown command: )" + std::string(80, 'x') + R"(..."})"},
+      {"click " + longName, R"({"ok":false,"error":"unknown element: )" + std::string(80, 'x') + R"(..."})"},
+      {"key", R"({"ok":false,"error":"usage: key Tab|space|Return|Escape"})"},
+      {"state now", R"({"ok":false,"error":"usage: state"})"},
+      {"wait 1000000000", R"({"ok":false,"error":"not a wait in ms (0 to 86400000): 1000000000"})"},
+      {"bogus", R"({"ok":false,"error":"unknown command: bogus"})"},
+  };
+  for (const Case& c : cases) {
+    Driver d;
+    EXPECT_EQ(d.handle(c.line), c.answer) << c.line.substr(0, 40);
+  }
+}
+
+TEST(DriverInput, RenderTakesTheRestOfTheLineAsThePath) {
+  const std::string dir = ::testing::TempDir() + "kravalon render test";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/a picture.png";
+  Driver d;
+  EXPECT_EQ(d.handle("render " + path + " \r"), R"({"ok":true})");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(d.handle("render /nonexistent-dir/x.png")->rfind(R"({"ok":false,"error":"cannot write /nonexistent-dir/x.png: )", 0), 0u);
 }
 
 }  // namespace

@@ -36,9 +36,40 @@ std::optional<T> number(std::string_view s) {
   return value;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of s, or 0.
+std::size_t utf8Length(std::string_view s) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char b = byte(0);
+  if (b < 0x80) return 1;
+  std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+  if (n == 0 || b > 0xF4 || s.size() < n) return 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if (b == 0xE0 && byte(1) < 0xA0) return 0;
+  if (b == 0xED && byte(1) >= 0xA0) return 0;
+  if (b == 0xF0 && byte(1) < 0x90) return 0;
+  if (b == 0xF4 && byte(1) >= 0x90) return 0;
+  return n;
+}
+
+// A JSON string; a byte that is not part of well-formed UTF-8 becomes
+// U+FFFD, so every answer parses whatever the command held.
 void appendJsonString(std::string& out, std::string_view s) {
   out += '"';
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    const std::size_t n = utf8Length(s.substr(i));
+    if (n == 0) {
+      out += "\\ufffd";
+      ++i;
+      continue;
+    }
+    i += n;
+    if (n > 1) {
+      out.append(s.data() + i - n, n);
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -56,6 +87,18 @@ void appendJsonString(std::string& out, std::string_view s) {
     }
   }
   out += '"';
+}
+
+// What an error quotes of the input: at most its first 80 characters, so a
+// runaway line cannot make a runaway answer.
+constexpr std::size_t kQuotedCharacters = 80;
+
+std::string quoted(std::string_view s) {
+  std::size_t at = 0;
+  for (std::size_t chars = 0; at < s.size() && chars < kQuotedCharacters; ++chars)
+    at += std::max<std::size_t>(1, utf8Length(s.substr(at)));
+  if (at >= s.size()) return std::string(s);
+  return std::string(s.substr(0, at)) + "...";
 }
 
 const std::string kOk = R"({"ok":true})";
@@ -133,35 +176,40 @@ Shift shiftOf(const Buttons& b) { return withButton(b.alreadyHeld, b.pressed); }
 
 }  // namespace
 
-// One row per command: its name, how many words may follow, and what it does.
+// One row per command: its name, how many words may follow, what it does and
+// how it is written. A command with too few or too many words is answered
+// with how it is written.
 struct Driver::Command {
   std::string_view name;
   std::size_t minArgs, maxArgs;
   std::string (Driver::*run)(const Words&);
+  std::string_view usage;
 };
+
+constexpr std::size_t kRestOfLine = SIZE_MAX;
 
 // clang-format off
 const Driver::Command Driver::kCommands[] = {
-  // name      args  action
-  {"state",    0, 0, &Driver::cmdState},
-  {"render",   1, 1, &Driver::cmdRender},
-  {"ui",       0, 0, &Driver::cmdUi},
-  {"move",     2, 2, &Driver::cmdMove},
-  {"down",     3, 3, &Driver::cmdDownUp},
-  {"up",       3, 3, &Driver::cmdDownUp},
-  {"key",      1, 1, &Driver::cmdKey},
-  {"wait",     1, 1, &Driver::cmdWait},
-  {"quit",     0, 0, &Driver::cmdQuit},
-  {"click",    1, 1, &Driver::cmdClick},
-  {"press",    2, 2, &Driver::cmdClick},
-  {"call",     1, 2, &Driver::cmdCall},
-  {"text",     1, 1, &Driver::cmdText},
-  {"tick",     0, 1, &Driver::cmdTick},
-  {"answer",   1, 1, &Driver::cmdAnswer},
-  {"set",      2, 2, &Driver::cmdSet},
-  {"show",     1, 1, &Driver::cmdShowHide},
-  {"hide",     1, 1, &Driver::cmdShowHide},
-  {"check",    2, 2, &Driver::cmdCheck},
+  // name    args               action                   usage
+  {"state",  0, 0,           &Driver::cmdState,     "state"},
+  {"render", 1, kRestOfLine, &Driver::cmdRender,    "render FILE.png (the rest of the line is the path)"},
+  {"ui",     0, 0,           &Driver::cmdUi,        "ui"},
+  {"move",   2, 2,           &Driver::cmdMove,      "move X Y"},
+  {"down",   3, 3,           &Driver::cmdDownUp,    "down X Y left|right|middle"},
+  {"up",     3, 3,           &Driver::cmdDownUp,    "up X Y left|right|middle"},
+  {"key",    1, 1,           &Driver::cmdKey,       "key Tab|space|Return|Escape"},
+  {"wait",   1, 1,           &Driver::cmdWait,      "wait MS"},
+  {"quit",   0, 0,           &Driver::cmdQuit,      "quit"},
+  {"click",  1, 1,           &Driver::cmdClick,     "click ELEMENT"},
+  {"press",  2, 2,           &Driver::cmdClick,     "press ELEMENT left|right|middle|left+right"},
+  {"call",   1, 2,           &Driver::cmdCall,      "call HANDLER [left|right|middle|left+right]"},
+  {"text",   1, 1,           &Driver::cmdText,      "text N"},
+  {"tick",   0, 1,           &Driver::cmdTick,      "tick [N]"},
+  {"answer", 1, 1,           &Driver::cmdAnswer,    "answer yes|no|box"},
+  {"set",    2, 2,           &Driver::cmdSet,       "set FIELD VALUE"},
+  {"show",   1, 1,           &Driver::cmdShowHide,  "show ELEMENT"},
+  {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
+  {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
 };
 // clang-format on
 
@@ -178,7 +226,7 @@ std::optional<bool> Driver::ScriptedAnswers::ask(std::string_view text,
 Driver::Driver() { answers_.box = &session_.box(); }
 
 std::optional<std::string> Driver::handle(std::string_view line) {
-  if (words(line).empty()) return std::nullopt;
+  if (words(line).empty()) return failure("empty command");
   const bool boxWasUp = ui().state().box.up;
   std::string answer = run(line);
   const bool boxUp = ui().state().box.up;
@@ -198,9 +246,13 @@ std::optional<std::string> Driver::finish() { return std::exchange(owed_, std::n
 std::string Driver::run(std::string_view line) {
   const Words w = words(line);
   const std::size_t args = w.size() - 1;
-  for (const Command& c : kCommands)
-    if (w[0] == c.name && args >= c.minArgs && args <= c.maxArgs) return (this->*c.run)(w);
-  return failure("unknown command: " + std::string(line));
+  for (const Command& c : kCommands) {
+    if (w[0] != c.name) continue;
+    if (args < c.minArgs || args > c.maxArgs) return failure("usage: " + std::string(c.usage));
+    line_ = line;
+    return (this->*c.run)(w);
+  }
+  return failure("unknown command: " + quoted(line));
 }
 
 // [SECTION] What the game and the window show ------------------------------
@@ -302,11 +354,16 @@ std::string Driver::uiState() const {
 std::string Driver::cmdState(const Words&) { return state(); }
 std::string Driver::cmdUi(const Words&) { return uiState(); }
 
-// The picture the window would show now, as a PNG file.
+// The picture the window would show now, as a PNG file. The path is the
+// rest of the line, so it may hold spaces.
 std::string Driver::cmdRender(const Words& w) {
+  std::string_view path = line_.substr(static_cast<std::size_t>(w[1].data() - line_.data()));
+  while (!path.empty() && (path.back() == ' ' || path.back() == '\t' || path.back() == '\r'))
+    path.remove_suffix(1);
   session_.draw();
   std::string error;
-  if (!writePng(std::string(w[1]), session_.frame(), &error)) return failure(error);
+  if (!writePng(std::string(path), session_.frame(), &error))
+    return failure("cannot write " + quoted(path) + ": " + error);
   return kOk;
 }
 
@@ -319,16 +376,16 @@ std::string Driver::cmdQuit(const Words&) {
 
 std::string Driver::cmdMove(const Words& w) {
   auto x = number<int>(w[1]), y = number<int>(w[2]);
-  if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
+  if (!x || !y) return failure("not a position: " + quoted(w[1]) + " " + quoted(w[2]));
   session_.mouseMove(*x, *y);
   return kOk;
 }
 
 std::string Driver::cmdDownUp(const Words& w) {
   auto x = number<int>(w[1]), y = number<int>(w[2]);
-  if (!x || !y) return failure("not a position: " + std::string(w[1]) + " " + std::string(w[2]));
+  if (!x || !y) return failure("not a position: " + quoted(w[1]) + " " + quoted(w[2]));
   auto b = buttonNamed(w[3]);
-  if (!b) return failure("button left, right or middle: " + std::string(w[3]));
+  if (!b) return failure("button left, right or middle: " + quoted(w[3]));
   if (w[0] == "down")
     session_.mouseDown(*x, *y, *b);
   else
@@ -338,14 +395,14 @@ std::string Driver::cmdDownUp(const Words& w) {
 
 std::string Driver::cmdKey(const Words& w) {
   auto k = keyNamed(w[1]);
-  if (!k) return failure("key Tab, space, Return or Escape: " + std::string(w[1]));
+  if (!k) return failure("key Tab, space, Return or Escape: " + quoted(w[1]));
   session_.key(*k);
   return kOk;
 }
 
 std::string Driver::cmdWait(const Words& w) {
   auto ms = number<std::int64_t>(w[1]);
-  if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms: " + std::string(w[1]));
+  if (!ms || *ms < 0 || *ms > kLongestWaitMs) return failure("not a wait in ms (0 to " + std::to_string(kLongestWaitMs) + "): " + quoted(w[1]));
   session_.runUntil(session_.ui().now() + *ms);
   return kOk;
 }
@@ -353,11 +410,11 @@ std::string Driver::cmdWait(const Words& w) {
 // A press (and release) at the element's centre, through the hit-testing.
 std::string Driver::cmdClick(const Words& w) {
   auto e = windowElement(w[1]);
-  if (!e) return failure("unknown element: " + std::string(w[1]));
+  if (!e) return failure("unknown element: " + quoted(w[1]));
   Buttons b{MouseButton::Left, {}};
   if (w[0] == "press") {
     auto parsed = buttonsNamed(w[2]);
-    if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
+    if (!parsed) return failure("unknown buttons: " + quoted(w[2]));
     b = *parsed;
   }
   Rect r = windowRect(*e);
@@ -373,11 +430,11 @@ std::string Driver::cmdClick(const Words& w) {
 
 std::string Driver::cmdCall(const Words& w) {
   auto h = handlerNamed(w[1]);
-  if (!h) return failure("unknown handler: " + std::string(w[1]));
+  if (!h) return failure("unknown handler: " + quoted(w[1]));
   Shift shift = kLeftPress;
   if (w.size() == 3) {
     auto parsed = buttonsNamed(w[2]);
-    if (!parsed) return failure("unknown buttons: " + std::string(w[2]));
+    if (!parsed) return failure("unknown buttons: " + quoted(w[2]));
     shift = shiftOf(*parsed);
   }
   game().fire(*h, shift);
@@ -386,7 +443,7 @@ std::string Driver::cmdCall(const Words& w) {
 
 std::string Driver::cmdText(const Words& w) {
   auto n = number<std::uint32_t>(w[1]);
-  if (!n) return failure("not a message number: " + std::string(w[1]));
+  if (!n) return failure("not a message number: " + quoted(w[1]));
   game().Text(*n);
   return kOk;
 }
@@ -395,7 +452,7 @@ std::string Driver::cmdTick(const Words& w) {
   std::uint64_t n = 1;
   if (w.size() == 2) {
     auto parsed = number<std::uint64_t>(w[1]);
-    if (!parsed) return failure("not a tick count: " + std::string(w[1]));
+    if (!parsed) return failure("not a tick count: " + quoted(w[1]));
     n = *parsed;
   }
   // A tick that falls while the timer is off is lost, as with a real
@@ -419,19 +476,19 @@ std::string Driver::cmdSet(const Words& w) {
   GameState& s = game().stav;
   if (field == "Misto") {
     auto v = number<std::int32_t>(value);
-    if (!v) return failure("not a place code: " + std::string(value));
+    if (!v) return failure("not a place code: " + quoted(value));
     s.Misto = *v;
     return kOk;
   }
   if (field == "DalsiText") {
     auto v = number<std::uint32_t>(value);
-    if (!v) return failure("not a message number: " + std::string(value));
+    if (!v) return failure("not a message number: " + quoted(value));
     s.DalsiText = *v;
     return kOk;
   }
   if (field == "Tiky") {
     auto v = number<std::int32_t>(value);
-    if (!v) return failure("not a tick count: " + std::string(value));
+    if (!v) return failure("not a tick count: " + quoted(value));
     s.Tiky = *v;
     return kOk;
   }
@@ -441,19 +498,19 @@ std::string Driver::cmdSet(const Words& w) {
     s.flags[i] = value == "1";
     return kOk;
   }
-  return failure("unknown field: " + std::string(field));
+  return failure("unknown field: " + quoted(field));
 }
 
 std::string Driver::cmdShowHide(const Words& w) {
   auto e = windowElement(w[1]);
-  if (!e) return failure("unknown element: " + std::string(w[1]));
+  if (!e) return failure("unknown element: " + quoted(w[1]));
   game().okno.setVisible(*e, w[0] == "show");
   return kOk;
 }
 
 std::string Driver::cmdCheck(const Words& w) {
   auto e = windowElement(w[1]);
-  if (!e || def(*e).kind != Kind::CheckBox) return failure("not a check box: " + std::string(w[1]));
+  if (!e || def(*e).kind != Kind::CheckBox) return failure("not a check box: " + quoted(w[1]));
   if (w[2] != "0" && w[2] != "1") return failure("check 0 or 1");
   bool on = w[2] == "1";
   if (game().okno.checked(*e) != on) {

@@ -18,7 +18,7 @@ class Driver {
  public:
   Driver();
 
-  // Answers one command line; an empty optional for a blank line. A command
+  // Answers one command line. A command
   // that put up the modal box is answered once the box is gone, after the
   // answer of the command that took it down, as the driver always has: so
   // the text returned may then hold two lines.
@@ -75,6 +75,7 @@ class Driver {
   ScriptedAnswers answers_;
   Session session_{&answers_};
   std::optional<std::string> owed_;  // answer held back while the box is up
+  std::string_view line_;            // the line being run
   bool quitting_ = false;
 };
 

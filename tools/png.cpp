@@ -27,7 +27,7 @@ bool writePng(const std::string& path, const Framebuffer& fb, std::string* error
   image.height = static_cast<png_uint_32>(fb.height);
   image.format = PNG_FORMAT_RGB;
   if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-    fail(error, "cannot write " + path + ": " + image.message);
+    fail(error, image.message);
     return false;
   }
   return true;

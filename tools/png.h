@@ -10,6 +10,7 @@
 namespace kravalon {
 
 // Writes the pixels as an 8-bit RGB PNG. On failure says why in `error`.
+// On failure *error says why (without the path).
 bool writePng(const std::string& path, const Framebuffer& fb, std::string* error = nullptr);
 
 // Reads any PNG libpng understands, flattened to opaque RGB.
