@@ -1,15 +1,22 @@
-// The real window. SDL2 underneath, the same Ui the headless driver uses on
-// top; this is the only file that sees SDL's window and event headers.
+// The real window: SDL2 underneath, the same Session the headless driver
+// drives on top.
 //
-// The loop sleeps in SDL_WaitEvent until an event comes or, while something
-// is due (the game's 100 ms timer, a tooltip to show or hide), until the
-// deadline Ui names. An idle game neither wakes nor redraws. The frame goes
-// to the screen through the window surface: no GPU renderer is involved.
+//   kravalon [--scale N]      (or KRAVALON_SCALE=N): draw N times as large
+//
+// The loop sleeps until an event comes or, while something is due (the
+// game's 100 ms timer, a tooltip to show or hide), until the deadline the
+// session names. An idle game neither wakes nor redraws. The frame goes to
+// the screen through the window surface: no GPU renderer is involved. It is
+// drawn at the largest whole scale that fits the window, centred on black,
+// so full screen (F11, or the window manager's) shows it as large as it goes.
 #include <SDL.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <poll.h>
+#endif
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -22,13 +29,14 @@
 #include "frontend/framebuffer.h"
 #include "frontend/pictures.h"
 #include "frontend/session.h"
+#include "platform/scale.h"
+#include "platform/x11.h"
 
 namespace kravalon {
 namespace {
 
 constexpr const char* kTitle = "the Kravalon at Secondary Technical School";
 constexpr const char* kAppName = "Kravalon";
-constexpr float kLayoutDpi = 96.0f;
 
 // The icon of the title bar and the taskbar, carried in the program. A
 // window without one still works, so a picture that fails to decode is let be.
@@ -42,27 +50,6 @@ void setWindowIcon(SDL_Window* window) {
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
 }
-
-// The layout is drawn for 96 pixels per inch; a denser screen gets the whole
-// window enlarged by a whole factor, as large as still fits the screen.
-int scaleFor(SDL_Window* window) {
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-  float hdpi = 0;
-  if (SDL_GetDisplayDPI(display, nullptr, &hdpi, nullptr) != 0 || hdpi <= kLayoutDpi) return 1;
-  int scale = std::max(1, static_cast<int>(std::lround(hdpi / kLayoutDpi)));
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
-    while (scale > 1 && (kWindowWidth * scale > usable.w || kWindowHeight * scale > usable.h))
-      --scale;
-  return scale;
-}
-
-int noDisplay() {
-  std::fprintf(stderr, "kravalon: no display to open the game window on (is DISPLAY set?)\n");
-  return 1;
-}
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 std::optional<MouseButton> buttonOf(Uint8 b) {
   switch (b) {
@@ -100,6 +87,69 @@ void noteFirstFrame() {
   }
 }
 
+// Why the game cannot show its window on the display it was given, in words a
+// player can act on. SDL's own reason is vague for X, so the name is judged
+// here: a malformed one, or one where no server answered.
+std::string displayProblem(const char* chosenDriver) {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (chosenDriver) return std::string("the video driver \"") + chosenDriver + "\" failed: " + SDL_GetError();
+  if (!x11 && !wayland) return "no display to open the game window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  if (!x11) return std::string("cannot open the Wayland display \"") + wayland + "\": " + SDL_GetError();
+  std::string_view name = x11;
+  std::size_t colon = name.rfind(':');
+  bool wellFormed = colon != std::string_view::npos && colon + 1 < name.size() &&
+                    std::isdigit(static_cast<unsigned char>(name[colon + 1]));
+  return std::string("cannot open the display \"") + x11 + "\": " +
+         (wellFormed ? "no X server answered there, or it refused the connection"
+                     : "that is not a display name (they look like \":0\" or \"host:0.0\")");
+}
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "kravalon: %s\n", why.c_str());
+  return 1;
+}
+
+struct Options {
+  std::optional<std::string> scale;  // as the player wrote it
+};
+
+// Reads the command line; nothing if it is not one the game understands.
+std::optional<Options> readOptions(int argc, char** argv) {
+  Options o;
+  if (const char* env = SDL_getenv("KRAVALON_SCALE")) o.scale = env;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--scale" && i + 1 < argc) {
+      o.scale = argv[++i];
+    } else if (a.substr(0, 8) == "--scale=") {
+      o.scale = std::string(a.substr(8));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.scale && !parseScale(*o.scale)) return std::nullopt;
+  return o;
+}
+
+// The scale the desktop asks for, the player's own first.
+int scaleFor(SDL_Window* window, const Options& options) {
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  ScaleHints hints;
+  if (options.scale) hints.asked = *options.scale;
+  hints.xftDpi = x11ResourceDpi(window);
+  if (const char* gdk = SDL_getenv("GDK_SCALE")) hints.gdkScale = gdk;
+  if (const char* qt = SDL_getenv("QT_SCALE_FACTOR")) hints.qtScale = qt;
+  float hdpi = 0;
+  if (SDL_GetDisplayDPI(display, nullptr, &hdpi, nullptr) == 0 && hdpi > 0)
+    hints.displayDpi = hdpi;
+  else
+    hints.displayDpi = x11ScreenDpi(window);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+  return chooseScale(hints, usable.w, usable.h);
+}
+
 class Shell {
  public:
   // The game as the window first shows it, drawn but not yet on screen.
@@ -116,19 +166,18 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   // Takes the window to show the game in; false if it cannot be drawn into.
-  bool open(SDL_Window* window) {
+  bool open(SDL_Window* window, const Options& options) {
     window_ = window;
-    scale_ = scaleFor(window);
-    if (scale_ > 1) {
+    if (int scale = scaleFor(window, options); scale > 1) {
       int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-      SDL_SetWindowSize(window_, kWindowWidth * scale_, kWindowHeight * scale_);
+      SDL_SetWindowSize(window_, kWindowWidth * scale, kWindowHeight * scale);
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                             SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     // The session's frame stays where it is, so the surface can wrap it once.
     auto* pixels = const_cast<std::uint32_t*>(session_.frame().pixels.data());
-    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kWindowWidth, kWindowHeight,
-                                                32, kWindowWidth * 4, SDL_PIXELFORMAT_RGB888);
+    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kWindowWidth, kWindowHeight, 32,
+                                                kWindowWidth * 4, SDL_PIXELFORMAT_RGB888);
     start_ = SDL_GetTicks64();
     return frame_ != nullptr;
   }
@@ -141,6 +190,7 @@ class Shell {
                                       SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
     static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
+    connection_ = x11Connection(window_);
     while (turn()) {
     }
   }
@@ -149,74 +199,105 @@ class Shell {
   std::int64_t now() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
 
   // One turn of the loop: draw what changed, sleep until the next event or
-  // deadline, move the clock on, handle the event.
+  // deadline, move the clock on, handle what came.
   bool turn() {
     if (session_.draw()) present();
     SDL_Event ev;
-    int got = 0;
-    if (auto due = session_.nextWake()) {
-      std::int64_t wait = *due - now();
-      got = wait > 0 ? SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)))
-                     : SDL_PollEvent(&ev);
-    } else {
-      got = SDL_WaitEvent(&ev);
-    }
+    int got = SDL_PollEvent(&ev);
+    if (!got) got = waitForEvent(ev);
     session_.advanceTo(now());
     if (got) handle(ev);
     updateCursor();
     return !session_.closing();
   }
 
+  // Sleeps until input or the session's next deadline.
+  //
+  // On X11 the game waits on the display connection itself. SDL's own wait
+  // answers every event that arrives during it with a wake-up message sent to
+  // the window over a second connection to the server; the one sent for the
+  // window manager's close request could reach the server after the window
+  // was destroyed over the first, and the X error then ended the program with
+  // status 1. Polling SDL's queue and sleeping here sends nothing.
+  int waitForEvent(SDL_Event& ev) {
+    std::optional<std::int64_t> wait;
+    if (auto due = session_.nextWake()) wait = std::max<std::int64_t>(0, *due - now());
+    int timeout = wait ? static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)) : -1;
+    if (!connection_) return timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
+    if (timeout == 0) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    pollfd fd{.fd = *connection_, .events = POLLIN, .revents = 0};
+    poll(&fd, 1, timeout);
+#endif
+    return SDL_PollEvent(&ev);
+  }
+
   void handle(const SDL_Event& ev) {
     switch (ev.type) {
       case SDL_QUIT: session_.close(); break;
-      case SDL_WINDOWEVENT:
-        switch (ev.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: session_.close(); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: session_.activate(); break;
-          case SDL_WINDOWEVENT_LEAVE: session_.mouseLeave(); break;
-          case SDL_WINDOWEVENT_EXPOSED: present(); break;
-          default: break;
-        }
-        break;
+      case SDL_WINDOWEVENT: handleWindow(ev.window); break;
       case SDL_MOUSEMOTION:
-        session_.mouseMove(floorDiv(ev.motion.x, scale_), floorDiv(ev.motion.y, scale_));
+        session_.mouseMove(place_.gameX(ev.motion.x), place_.gameY(ev.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        // A double click is reported as a press with clicks == 2: to the game
-        // it is just another press.
-        auto b = buttonOf(ev.button.button);
-        if (!b) break;
-        int x = floorDiv(ev.button.x, scale_), y = floorDiv(ev.button.y, scale_);
-        if (ev.type == SDL_MOUSEBUTTONUP) {
-          session_.mouseUp(x, y, *b);
-          break;
-        }
-        Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(ev.button.button);
-        Shift before{.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
-                     .ssRight = (held & SDL_BUTTON_RMASK) != 0,
-                     .ssMiddle = (held & SDL_BUTTON_MMASK) != 0};
-        session_.mouseDown(x, y, *b, before);
-        break;
-      }
+      case SDL_MOUSEBUTTONUP: handleButton(ev.button); break;
       case SDL_KEYDOWN:
         if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_F11) toggleFullScreen();
         if (auto k = keyOf(ev.key.keysym.sym)) session_.key(*k);
         break;
       default: break;
     }
   }
 
+  void handleWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_CLOSE: session_.close(); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: session_.activate(); break;
+      case SDL_WINDOWEVENT_LEAVE: session_.mouseLeave(); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: present(); break;
+      default: break;
+    }
+  }
+
+  void handleButton(const SDL_MouseButtonEvent& e) {
+    // A double click is reported as a press with clicks == 2: to the game it
+    // is just another press.
+    auto b = buttonOf(e.button);
+    if (!b) return;
+    int x = place_.gameX(e.x), y = place_.gameY(e.y);
+    if (e.type == SDL_MOUSEBUTTONUP) {
+      session_.mouseUp(x, y, *b);
+      return;
+    }
+    Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button);
+    Shift before{.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
+                 .ssRight = (held & SDL_BUTTON_RMASK) != 0,
+                 .ssMiddle = (held & SDL_BUTTON_MMASK) != 0};
+    session_.mouseDown(x, y, *b, before);
+  }
+
+  void toggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // The frame at the largest whole scale the window holds, centred; black
+  // around it when the window is larger (full screen).
   void present() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
-    if (scale_ == 1) {
-      SDL_BlitSurface(frame_, nullptr, surface, nullptr);
-    } else {
-      SDL_Rect to{0, 0, kWindowWidth * scale_, kWindowHeight * scale_};
+    Placement p = placeIn(surface->w, surface->h);
+    if (p.x != place_.x || p.y != place_.y || p.scale != place_.scale || !placed_)
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    place_ = p;
+    placed_ = true;
+    SDL_Rect to{p.x, p.y, kWindowWidth * p.scale, kWindowHeight * p.scale};
+    if (p.scale == 1)
+      SDL_BlitSurface(frame_, nullptr, surface, &to);
+    else
       SDL_BlitScaled(frame_, nullptr, surface, &to);  // nearest neighbour
-    }
     SDL_UpdateWindowSurface(window_);
   }
 
@@ -228,7 +309,9 @@ class Shell {
   }
 
   SDL_Window* window_ = nullptr;
-  int scale_ = 1;
+  std::optional<int> connection_;
+  Placement place_;
+  bool placed_ = false;
   Session session_;
   SDL_Surface* frame_ = nullptr;
   std::array<SDL_Cursor*, 4> cursors_{};
@@ -236,11 +319,9 @@ class Shell {
   Uint64 start_ = 0;
 };
 
-}  // namespace
-}  // namespace kravalon
-
-int main(int, char**) {
-  using namespace kravalon;
+// Where the game runs: the window's name for the desktop, no GPU, the kind of
+// display that is named and no other.
+void prepareSdl(const char* chosen) {
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
   SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -250,17 +331,50 @@ int main(int, char**) {
   // connect to the display (measured: two thirds of the instructions up to
   // the first frame). Pointed at nothing, it costs nothing.
   SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
-  // Without a display SDL would fall back to drawing off screen, and the game
-  // would run on unseen; say so and stop instead.
-  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-  if (!x11 && !wayland && !chosen) return noDisplay();
   // Only the kind of display that is named is tried, so a wrong one fails
   // with our message and without the other library's complaints.
   if (!chosen && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+}
 
-  // Connecting to the display takes a while; the fonts and the first frame
-  // are made meanwhile. The event loop later runs on this thread alone.
+// Opens the window on the display SDL connected to and plays until it closes.
+int play(Shell& shell, const Options& options) {
+  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and F11
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        kWindowWidth, kWindowHeight,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window) return fail(std::string("cannot open the game window: ") + SDL_GetError());
+  setWindowIcon(window);
+  int status = 0;
+  if (shell.open(window, options)) {
+    SDL_ShowWindow(window);
+    shell.run();
+  } else {
+    status = fail(std::string("cannot draw into the game window: ") + SDL_GetError());
+  }
+  SDL_DestroyWindow(window);
+  return status;
+}
+
+}  // namespace
+}  // namespace kravalon
+
+int main(int argc, char** argv) {
+  using namespace kravalon;
+  auto options = readOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: kravalon [--scale N]   (N a whole number from 1 to 16)\n");
+    return 2;
+  }
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  // Without a display SDL would fall back to drawing off screen, and the game
+  // would run on unseen; say so and stop instead.
+  if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    return fail(displayProblem(chosen));
+  prepareSdl(chosen);
+
+  // Connecting to the display takes a while; the first frame is made
+  // meanwhile. The event loop later runs on this thread alone.
   std::optional<Shell> shell;
   std::string failure;
   std::thread firstFrame([&] {
@@ -272,36 +386,14 @@ int main(int, char**) {
   });
   bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
   firstFrame.join();
-  if (!video) return noDisplay();
-  std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+  std::string_view driver = video ? SDL_GetCurrentVideoDriver() : "";
+  if (!video || (!chosen && (driver == "offscreen" || driver == "dummy"))) {
+    std::string why = displayProblem(chosen);
     SDL_Quit();
-    return noDisplay();
+    return fail(why);
   }
-  if (!shell) {
-    std::fprintf(stderr, "kravalon: %s\n", failure.c_str());
-    SDL_Quit();
-    return 1;
-  }
-  SDL_StopTextInput();  // keys are only Tab, Space, Return and Escape
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-  if (!window) {
-    std::fprintf(stderr, "kravalon: cannot open the game window: %s\n", SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
-  setWindowIcon(window);
-  int status = 0;
-  if (shell->open(window)) {
-    SDL_ShowWindow(window);
-    shell->run();
-  } else {
-    std::fprintf(stderr, "kravalon: cannot draw into the game window: %s\n", SDL_GetError());
-    status = 1;
-  }
+  int status = shell ? play(*shell, *options) : fail(failure);
   shell.reset();
-  SDL_DestroyWindow(window);
   SDL_Quit();
   return status;
 }

@@ -4,11 +4,12 @@ import os
 import subprocess
 
 
-def start_x_server():
-    """Starts Xvfb at 96 dpi; returns the process and its display name."""
+def start_x_server(size="1024x768", dpi=96):
+    """Starts Xvfb (by default 1024x768 at 96 dpi); returns the process and
+    its display name."""
     read_fd, write_fd = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-dpi", str(dpi),
          "-nolisten", "tcp"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
