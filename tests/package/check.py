@@ -10,6 +10,7 @@ built kravalon-driver of the same sources)
 Exits 77 (skipped) when not root or when dpkg's tools are missing: the test
 installs and removes a package on this machine.
 """
+import fcntl
 import os
 import re
 import shlex
@@ -86,7 +87,8 @@ def desktop_entry(path):
 
 
 def main():
-    if len(sys.argv) != 3 or not sys.argv[1].endswith(".deb") or not os.path.isfile(sys.argv[1]):
+    if (len(sys.argv) != 3 or not sys.argv[1].endswith(".deb") or not os.path.isfile(sys.argv[1])
+            or not os.access(sys.argv[2], os.X_OK)):
         print("usage: check.py DEB DRIVER (tools/make-deb.sh prints the DEB; it printed none?)")
         return 1
     deb, driver = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -105,6 +107,10 @@ def main():
 
     work = tempfile.mkdtemp(prefix="kravalon-package-")
     tree = os.path.join(work, "tree")
+    unpacked = sh(["dpkg-deb", "-x", deb, tree])
+    if unpacked.returncode != 0:
+        print("FAIL: dpkg-deb cannot unpack the package: " + unpacked.stderr)
+        return 1
     fields = {}
 
     @check("the package holds exactly the game's files, owned by root, with their modes")
@@ -132,7 +138,6 @@ def main():
                 key, value = line.split(":", 1)
                 fields[key] = value.strip()
         assert fields.get("Section") == "games", fields.get("Section")
-        assert sh(["dpkg-deb", "-x", deb, tree]).returncode == 0
         # every library the program links must come in through Depends
         depends = {re.split(r"[\s(:]", d.strip())[0] for d in fields.get("Depends", "").split(",")}
         dynamic = sh(["readelf", "-d", tree + PROGRAM]).stdout
@@ -171,9 +176,14 @@ def main():
         r = sh(["appstreamcli", "validate-tree", "--strict", "--no-net", tree])
         assert r.returncode == 0, r.stdout + r.stderr
 
+    # Other checkouts on this machine may run this test too: one at a time
+    # installs and removes the package. apt waits for dpkg's own lock.
+    lock = open("/tmp/kravalon-package-test.lock", "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    apt = ["apt-get", "-y", "-o", "DPkg::Lock::Timeout=300"]
     if installed():
         print("note: kravalon was installed already; removing it to start clean")
-        sh(["apt-get", "purge", "-y", "kravalon"])
+        sh(apt + ["purge", "kravalon"])
     folders = {os.path.dirname(p) for p in FILES}
     while any(os.path.dirname(f) not in folders for f in folders if f != "/"):
         folders |= {os.path.dirname(f) for f in folders}
@@ -182,7 +192,7 @@ def main():
 
     @check("apt-get installs the .deb with what it depends on")
     def _():
-        r = sh(["apt-get", "install", "-y", "--no-install-recommends", deb], env=env)
+        r = sh(apt + ["install", deb], env=env, timeout=600)
         assert r.returncode == 0 and installed(), r.stdout[-2000:] + r.stderr[-2000:]
         for path in FILES:
             assert os.path.isfile(path), f"{path} is not there"
@@ -193,12 +203,13 @@ def main():
     finally:
         @check("apt-get removes the package and leaves nothing behind")
         def _():
-            r = sh(["apt-get", "purge", "-y", "kravalon"], env=env)
+            r = sh(apt + ["purge", "kravalon"], env=env, timeout=600)
             assert r.returncode == 0 and not installed(), r.stdout[-2000:] + r.stderr[-2000:]
             left = sorted(p for p in FILES if os.path.lexists(p))
             left += sorted(f for f in folders - existed if os.path.lexists(f))
             assert not left, f"left behind: {left}"
 
+    lock.close()
     failed = sum(1 for _, why in RESULTS if why)
     print(f"package: {len(RESULTS) - failed} passed, {failed} failed")
     if not failed:
