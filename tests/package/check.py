@@ -73,6 +73,12 @@ def installed():
     return r.returncode == 0 and "install ok installed" in r.stdout
 
 
+def known():
+    """dpkg has the package in any state but forgotten."""
+    r = sh(["dpkg-query", "-W", "-f=${Status}", "kravalon"])
+    return r.returncode == 0 and not r.stdout.endswith("not-installed")
+
+
 def desktop_entry(path):
     entry, group = {}, None
     with open(path, encoding="utf-8") as f:
@@ -176,12 +182,23 @@ def main():
         r = sh(["appstreamcli", "validate-tree", "--strict", "--no-net", tree])
         assert r.returncode == 0, r.stdout + r.stderr
 
+    @check("on a fresh system apt finds all the .deb needs in Debian's archive")
+    def _():
+        # a simulated install against an empty package database: nothing
+        # counts as installed, so every dependency must resolve from the lists
+        empty = os.path.join(work, "empty-status")
+        open(empty, "w").close()
+        r = sh(["apt-get", "-s", "-o", "Dir::State::status=" + empty, "install", deb])
+        assert r.returncode == 0, r.stdout[-2000:] + r.stderr[-2000:]
+        planned = re.findall(r"^Inst (\S+)", r.stdout, re.M)
+        assert {"kravalon", "libsdl2-2.0-0"} <= set(planned), planned
+
     # Other checkouts on this machine may run this test too: one at a time
     # installs and removes the package. apt waits for dpkg's own lock.
     lock = open("/tmp/kravalon-package-test.lock", "w")
     fcntl.flock(lock, fcntl.LOCK_EX)
     apt = ["apt-get", "-y", "-o", "DPkg::Lock::Timeout=300"]
-    if installed():
+    if known():
         print("note: kravalon was installed already; removing it to start clean")
         sh(apt + ["purge", "kravalon"])
     folders = {os.path.dirname(p) for p in FILES}
@@ -203,8 +220,9 @@ def main():
     finally:
         @check("apt-get removes the package and leaves nothing behind")
         def _():
-            r = sh(apt + ["purge", "kravalon"], env=env, timeout=600)
-            assert r.returncode == 0 and not installed(), r.stdout[-2000:] + r.stderr[-2000:]
+            if known():  # even half installed
+                r = sh(apt + ["purge", "kravalon"], env=env, timeout=600)
+                assert r.returncode == 0 and not known(), r.stdout[-2000:] + r.stderr[-2000:]
             left = sorted(p for p in FILES if os.path.lexists(p))
             left += sorted(f for f in folders - existed if os.path.lexists(f))
             assert not left, f"left behind: {left}"
