@@ -1,14 +1,38 @@
 #!/bin/sh
-# Set up a fresh Debian machine, build, and run every test: once on the
-# normal build, once on a build with the address and undefined-behaviour
-# sanitizers.
+# Sets up a fresh Debian machine, builds, and runs the tests of every
+# platform we build; or only the parts named:
+#
+#   ./test.sh                   everything
+#   ./test.sh desktop           the native build and its whole suite
+#   ./test.sh sanitize          the same suite under ASan and UBSan
+#   ./test.sh deb               the Debian package: build, lint, install, remove
 set -eu
 cd "$(dirname "$0")"
-tools/setup-debian.sh
+parts=${*:-desktop sanitize deb}
 jobs=$(nproc)
-cmake --preset default
-cmake --build --preset default -j"$jobs"
-ctest --preset default -j"$jobs"
-cmake --preset sanitize
-cmake --build --preset sanitize -j"$jobs"
-ctest --preset sanitize -j"$jobs"
+tools/setup-debian.sh
+
+for part in $parts; do
+  case $part in
+    desktop)
+      cmake --preset default
+      cmake --build --preset default -j"$jobs"
+      ctest --preset default -j"$jobs"
+      ;;
+    sanitize)
+      cmake --preset sanitize
+      cmake --build --preset sanitize -j"$jobs"
+      ctest --preset sanitize -j"$jobs"
+      ;;
+    deb)
+      # The installed game is compared with the driver of the native build.
+      cmake --preset default
+      cmake --build --preset default -j"$jobs" --target kravalon-driver
+      tests/package/check.py "$(tools/make-deb.sh)" build/kravalon-driver || [ $? -eq 77 ]
+      ;;
+    *)
+      echo "test.sh: no such part: $part (desktop, sanitize, deb)" >&2
+      exit 2
+      ;;
+  esac
+done

@@ -6,8 +6,11 @@ the photographs' JPEG format when they are present."""
 import glob
 import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import unittest
 
 import numpy as np
@@ -16,6 +19,7 @@ from PIL import Image
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 PICS = os.path.join(ROOT, "assets", "pictures")
 LAYOUT = os.path.join(ROOT, "form", "layout.cpp")
+DESKTOP_ICONS = os.path.join(ROOT, "packaging", "linux", "icons")
 
 # name: (width, height, file bytes, bottom-left colour)
 BITMAPS = {
@@ -307,6 +311,38 @@ class Icon(unittest.TestCase):
         self.assertEqual(len(data), 54 + 32 * 32 * 3)
         px = bmp_pixels(data)[0]
         self.assertTrue(np.array_equal(px, np.array(self.PALETTE, np.uint8)[idx]))
+
+    def desktop_icon(self, size):
+        return np.asarray(Image.open(os.path.join(DESKTOP_ICONS, "kravalon-%d.png" % size)).convert("RGB"))
+
+    def test_desktop_icons_are_the_same_design_at_every_size(self):
+        ico = self.parse()
+        palette = np.array(self.PALETTE, np.uint8)
+        for size in (16, 32, 48, 64, 128, 256):
+            with self.subTest(size):
+                px = self.desktop_icon(size)
+                self.assertEqual(px.shape, (size, size, 3))
+                if size in ico:
+                    self.assertTrue(np.array_equal(px, palette[ico[size]]), "differs from the .ico")
+                    continue
+                # drawn at this size: the letters' edges are smoothed, not blocks
+                # of a smaller image, and the letters cover as much as in the small ones
+                black = np.all(px < 40, axis=2).mean()
+                self.assertTrue(0.2 < black < 0.45, black)
+                greys = np.unique(px.reshape(-1, 3), axis=0)
+                self.assertGreater(len(greys), 8)
+
+    def test_scalable_icon_draws_like_the_largest_png(self):
+        if not shutil.which("rsvg-convert"):
+            self.skipTest("rsvg-convert is not installed")
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "icon.png")
+            subprocess.run(["rsvg-convert", "-w", "256", "-h", "256", "-o", out,
+                            os.path.join(DESKTOP_ICONS, "kravalon.svg")], check=True)
+            svg = np.asarray(Image.open(out).convert("RGB")).astype(int)
+        diff = np.abs(svg - self.desktop_icon(256).astype(int)).max(axis=2)
+        # two renderers smooth edges a little differently; shapes must agree
+        self.assertLess((diff > 64).mean(), 0.002)
 
 
 def jpeg_segments(data):

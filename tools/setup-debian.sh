@@ -5,7 +5,9 @@ packages="build-essential cmake pkg-config googletest libgtest-dev
   libsdl2-dev libsdl2-ttf-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   fonts-liberation2 fonts-wine hunspell hunspell-cs
   xvfb xauth xdotool x11-apps x11-xserver-utils openbox wmctrl libx11-dev imagemagick python3 python3-pil python3-numpy valgrind
-  clang-14 libclang-rt-14-dev"
+  clang-14 libclang-rt-14-dev
+  python3-cairo librsvg2-bin
+  debhelper libjpeg-dev lintian desktop-file-utils appstream"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

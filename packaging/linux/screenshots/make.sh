@@ -1,0 +1,40 @@
+#!/bin/sh
+# Renders the three screenshots of the software centre with the headless
+# driver, along the shortest play-through the explorer finds: a place with a
+# teacher's coloured line and an item, the plan of building A, the ending.
+#
+# Usage: packaging/linux/screenshots/make.sh [BUILD_DIR]   (default: build)
+# Each shot is tied to the command it follows; if the play-through changes,
+# this stops rather than photograph the wrong moment.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build}
+plan=$(mktemp)
+commands=$(mktemp)
+trap 'rm -f "$plan" "$commands"' EXIT
+"$build/kravalon-explore" --play >"$plan"
+last=$(wc -l <"$plan")
+
+# line of the play-through, the command expected there, the file
+shots="44	press VYT16 left	exchange.png
+128	press VelkaTEV right	plan.png
+$last	click Zapalovac	ending.png"
+
+awk -F'\t' -v dir="$here" '
+    NR == FNR { want[$1] = $2; file[$1] = $3; next }
+    { print }
+    FNR in want {
+        if ($0 != want[FNR]) {
+            printf "line %d of the play-through is \"%s\", not \"%s\": pick the shots again\n",
+                   FNR, $0, want[FNR] > "/dev/stderr"
+            exit 1
+        }
+        print "render " dir "/" file[FNR]
+    }' - "$plan" >"$commands" <<END
+$shots
+END
+if "$build/kravalon-driver" <"$commands" | grep -v '^{"ok":true}$'; then
+    echo "the driver refused a command" >&2
+    exit 1
+fi
+echo "$shots" | cut -f3 | sed "s|^|$here/|"
