@@ -278,23 +278,35 @@ struct Renderer::Impl {
   static constexpr int kTipBelow = 20;    // from the mouse to the tip's top
   static constexpr int kTipPadX = 4, kTipPadY = 3;
 
-  void drawTooltip(Canvas c, const Tooltip& tip) {
-    int lineH = fonts.lineHeight(FontId::Sans11);
-    auto lines = wrap(fonts, FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
+  struct TooltipLayout {
+    Rect box;
+    std::vector<std::string> lines;
+  };
+
+  TooltipLayout layoutTooltip(const Tooltip& tip) {
+    TooltipLayout out;
+    out.lines = wrap(fonts, FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
     int textW = 0;
-    for (const auto& l : lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
     Rect box{tip.anchorX, tip.anchorY + kTipBelow, textW + 2 * kTipPadX,
-             static_cast<int>(lines.size()) * lineH + 2 * kTipPadY};
+             static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kTipPadY};
     // Kept whole inside the window: pushed left at the right edge, and put
     // above the mouse when there is no room below it.
     if (box.y + box.h > kWindowHeight) box.y = tip.anchorY - box.h - 2;
     box.x = std::clamp(box.x, 0, std::max(0, kWindowWidth - box.w));
     box.y = std::clamp(box.y, 0, std::max(0, kWindowHeight - box.h));
-    c.fill(box, kTooltipFill);
-    c.outline(box, kBlack);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kTipPadX,
-             box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
+    out.box = box;
+    return out;
+  }
+
+  void drawTooltip(Canvas c, const Tooltip& tip) {
+    TooltipLayout l = layoutTooltip(tip);
+    int lineH = fonts.lineHeight(FontId::Sans11);
+    c.fill(l.box, kTooltipFill);
+    c.outline(l.box, kBlack);
+    for (std::size_t i = 0; i < l.lines.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, l.lines[i]), l.box.x + kTipPadX,
+             l.box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
   }
 
   static constexpr int kFrame = 3;      // the box's raised edge and a face-coloured pixel
@@ -374,13 +386,16 @@ struct Renderer::Impl {
 Renderer::Renderer(PictureSource* pictures) : impl_(std::make_unique<Impl>(pictures)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const WindowModel& w, const UiState& ui, Framebuffer& fb) {
-  Canvas c{&fb, {0, 0, fb.width, fb.height}};
+void Renderer::draw(const WindowModel& w, const UiState& ui, Framebuffer& fb, Rect clip) {
+  Canvas c{&fb, intersect(clip, {0, 0, fb.width, fb.height})};
+  if (c.clip.w == 0 || c.clip.h == 0) return;
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.tooltip) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box);
 }
+
+Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }
 
 BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
   return impl_->layoutBox(box).g;

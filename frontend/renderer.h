@@ -25,7 +25,13 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb);
+  // Draws the whole window, or only what lies inside `clip`: the pixels
+  // there come out exactly as a whole redraw would make them.
+  void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb,
+            Rect clip = {0, 0, kWindowWidth, kWindowHeight});
+
+  // Where a tooltip's box stands.
+  Rect tooltipBox(const Tooltip& tip) const;
 
   // Where the modal box and its buttons stand, for hit-testing them.
   BoxGeometry boxGeometry(const MessageBoxState& box) const;

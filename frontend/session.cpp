@@ -1,5 +1,9 @@
 #include "frontend/session.h"
 
+#include <utility>
+
+#include "form/layout.h"
+
 namespace kravalon {
 
 Session::Session(YesNo* questions) : questions_(questions) {
@@ -16,13 +20,72 @@ void Session::runUntil(std::int64_t until) {
   advanceTo(until);
 }
 
+namespace {
+
+constexpr Rect kWholeWindow{0, 0, kWindowWidth, kWindowHeight};
+
+// More scattered changes than this are drawn as one: a new game or a page
+// change touches most of the window anyway.
+constexpr std::size_t kMostRects = 8;
+
+void add(std::vector<Rect>& rects, Rect r) {
+  if (r.w > 0 && r.h > 0) rects.push_back(r);
+}
+
+void addElement(std::vector<Rect>& rects, std::optional<El> e) {
+  if (e) add(rects, windowRect(*e));
+}
+
+}  // namespace
+
+std::vector<Rect> Session::changes() const {
+  std::vector<Rect> rects;
+  const WindowModel& now = game_.okno;
+  const WindowModel& was = drawnModel_;
+  // An element's children lie inside its rectangle, so its own covers them.
+  for (const ElementDef& d : kLayout) {
+    if (now.visible(d.id) != was.visible(d.id)) add(rects, windowRect(d.id));
+    if (d.kind == Kind::CheckBox && now.checked(d.id) != was.checked(d.id))
+      add(rects, windowRect(d.id));
+  }
+  if (now.caption() != was.caption() || now.captionColour() != was.captionColour())
+    add(rects, windowRect(El::Texty));
+  const UiState& look = ui_.state();
+  for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
+                      std::pair{look.pressed, drawnLook_.pressed},
+                      std::pair{look.focused, drawnLook_.focused}})
+    if (a != b) {
+      addElement(rects, a);
+      addElement(rects, b);
+    }
+  auto tipChanged = [](const std::optional<Tooltip>& x, const std::optional<Tooltip>& y) {
+    return x.has_value() != y.has_value() ||
+           (x && (x->text != y->text || x->anchorX != y->anchorX || x->anchorY != y->anchorY));
+  };
+  if (tipChanged(look.tooltip, drawnLook_.tooltip)) {
+    if (look.tooltip) add(rects, renderer_.tooltipBox(*look.tooltip));
+    if (drawnLook_.tooltip) add(rects, renderer_.tooltipBox(*drawnLook_.tooltip));
+  }
+  const MessageBoxState &box = look.box, &drawnBox = drawnLook_.box;
+  if (box.up != drawnBox.up || box.text != drawnBox.text || box.caption != drawnBox.caption ||
+      box.focus != drawnBox.focus || box.pressed != drawnBox.pressed) {
+    if (box.up) add(rects, renderer_.boxGeometry(box).box);
+    if (drawnBox.up) add(rects, renderer_.boxGeometry(drawnBox).box);
+  }
+  if (rects.size() > kMostRects) return {kWholeWindow};
+  return rects;
+}
+
 bool Session::draw() {
   if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
+  damage_ = drawn_ ? changes() : std::vector<Rect>{kWholeWindow};
+  for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), frame_, r);
   drawnGame_ = game_.okno.revision();
   drawnUi_ = ui_.revision();
-  renderer_.draw(game_.okno, ui_.state(), frame_);
+  drawnModel_ = game_.okno;
+  drawnLook_ = ui_.state();
   drawn_ = true;
-  return true;
+  return !damage_.empty();
 }
 
 }  // namespace kravalon

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "form/yes_no.h"
 #include "frontend/framebuffer.h"
@@ -52,9 +53,11 @@ class Session final : private YesNo {
   bool closing() const { return ui_.closing(); }
 
   // Brings the frame up to date if the game or the look changed since the
-  // last call; says whether it did.
+  // last call; says whether it did. Only what changed is drawn again: the
+  // rectangles damage() then names, in window pixels.
   bool draw();
   const Framebuffer& frame() const { return frame_; }
+  const std::vector<Rect>& damage() const { return damage_; }
   Cursor cursor() const { return ui_.cursor(); }
 
   TOkno& game() { return game_; }
@@ -67,6 +70,8 @@ class Session final : private YesNo {
 
  private:
   std::optional<bool> ask(std::string_view text, std::string_view caption) override;
+  // Where what is shown now differs from what was drawn last.
+  std::vector<Rect> changes() const;
 
   YesNo* questions_;
   TOkno game_{*this};
@@ -74,9 +79,12 @@ class Session final : private YesNo {
   Renderer renderer_{&pictures_};
   Ui ui_{game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }};
   Framebuffer frame_;
+  std::vector<Rect> damage_;
   bool drawn_ = false;
   std::uint64_t drawnGame_ = 0;
   std::uint64_t drawnUi_ = 0;
+  WindowModel drawnModel_;  // as last drawn
+  UiState drawnLook_;
 };
 
 }  // namespace kravalon

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "frontend/framebuffer.h"
 #include "frontend/pictures.h"
@@ -201,7 +202,7 @@ class Shell {
   // One turn of the loop: draw what changed, sleep until the next event or
   // deadline, move the clock on, handle what came.
   bool turn() {
-    if (session_.draw()) present();
+    if (session_.draw()) present(/*whole=*/false);
     SDL_Event ev;
     int got = SDL_PollEvent(&ev);
     if (!got) got = waitForEvent(ev);
@@ -284,21 +285,31 @@ class Shell {
   }
 
   // The frame at the largest whole scale the window holds, centred; black
-  // around it when the window is larger (full screen).
-  void present() {
+  // around it when the window is larger (full screen). Only the parts the
+  // session drew again are copied, unless the window asks for all of it.
+  void present(bool whole = true) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     Placement p = placeIn(surface->w, surface->h);
-    if (p.x != place_.x || p.y != place_.y || p.scale != place_.scale || !placed_)
+    if (p.x != place_.x || p.y != place_.y || p.scale != place_.scale || !placed_) {
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      whole = true;
+    }
     place_ = p;
     placed_ = true;
-    SDL_Rect to{p.x, p.y, kWindowWidth * p.scale, kWindowHeight * p.scale};
-    if (p.scale == 1)
-      SDL_BlitSurface(frame_, nullptr, surface, &to);
-    else
-      SDL_BlitScaled(frame_, nullptr, surface, &to);  // nearest neighbour
-    SDL_UpdateWindowSurface(window_);
+    std::vector<Rect> parts = whole ? std::vector<Rect>{{0, 0, kWindowWidth, kWindowHeight}}
+                                    : session_.damage();
+    std::vector<SDL_Rect> shown;
+    for (const Rect& r : parts) {
+      SDL_Rect from{r.x, r.y, r.w, r.h};
+      SDL_Rect to{p.x + r.x * p.scale, p.y + r.y * p.scale, r.w * p.scale, r.h * p.scale};
+      if (p.scale == 1)
+        SDL_BlitSurface(frame_, &from, surface, &to);
+      else
+        SDL_BlitScaled(frame_, &from, surface, &to);  // nearest neighbour
+      shown.push_back(whole ? SDL_Rect{0, 0, surface->w, surface->h} : to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
   }
 
   void updateCursor() {

@@ -130,18 +130,26 @@ class Soak {
       fail(event, std::string(nameOf(*back)) + " came back after use");
     shown_ = shown;
 
-    // Draw as the window would: only when something changed.
+    // Draw as the window would: only what changed. Now and then the frame
+    // is checked against a whole redraw, which it must equal pixel for pixel.
     if (s_.draw()) {
       ++renders_;
       const Framebuffer& fb = s_.frame();
       if (fb.width != kWindowWidth || fb.height != kWindowHeight ||
           fb.pixels.size() != static_cast<std::size_t>(kWindowWidth * kWindowHeight))
         fail(event, "the framebuffer changed size");
+      if (renders_ % kWholeRedrawEvery == 0) {
+        s_.renderer().draw(g.okno, s_.ui().state(), whole_);
+        if (whole_.pixels != fb.pixels) fail(event, "the frame differs from a whole redraw");
+      }
     }
   }
 
+  static constexpr std::uint64_t kWholeRedrawEvery = 7;
+
   std::mt19937_64 rng_;
   Session s_;
+  Framebuffer whole_;
   StoryButtons buttons_;
   StoryButtons::Set shown_;
   std::uint64_t events_ = 0, renders_ = 0, newGames_ = 0, endings_ = 0;
