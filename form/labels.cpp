@@ -30,7 +30,7 @@ const char kLabel23Text[] = "že A2 už není, takže nováčka nikdo nepotřebu
 const char kLabel24Text[] = "Tady hra končí.";
 
 // How to play.
-const char kLabel26Text[] = "Celá hra se ovládá jen myší. Levým tlačítkem na obrázek místa, kde právě jsi, do něj";
+const char kLabel26Text[] = "Celá hra se ovládá jen myší. Levým kliknutím na obrázek místa, kde právě jsi, do něj";
 const char kLabel27Text[] = "vlezeš, pravým místo opustíš a ocitneš se na plánku školy, kde si vybereš, kam dál.";
 const char kLabel28Text[] = "Tlačítkem v černém panelu vpravo zvolíš, co v daném místě řekneš. Bílý pruh dole se";
 const char kLabel29Text[] = "brzy zaplní obrázky věcí, které neseš; kliknutím na některou s ní něco uděláš tam, kde";

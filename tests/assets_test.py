@@ -129,6 +129,14 @@ class BitmapFormat(unittest.TestCase):
                 self.assertGreater(drawn.mean(), 0.15)
 
 
+class Rifle(unittest.TestCase):
+    def test_rifle_is_pixel_art_in_a_few_flat_colours(self):
+        # a shrunk drawing smears the bolt and trigger into dozens of blends
+        px = load("Puska")
+        colours = np.unique(px.reshape(-1, 3), axis=0)
+        self.assertLessEqual(len(colours), 12)
+
+
 class Plans(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

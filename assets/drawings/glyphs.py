@@ -353,60 +353,89 @@ def tridnice(ctx):
 
 
 # ---------------------------------------------------------------- rifle
-def puska(ctx):
-    ctx.save()
-    ctx.translate(3.5, 40.5)
-    ctx.rotate(math.atan2(-32, 102))
-    ctx.scale(1, 1.3)  # a touch heavier than true proportions, to read at 48 px
-    steel = linear(0, -1.5, 0, 1.5, [(0, (40, 40, 46)), (0.35, (150, 152, 160)), (1, (28, 28, 32))])
-    wood = linear(0, -3, 0, 6, [(0, (196, 122, 58)), (0.4, (150, 84, 34)), (1, (92, 48, 18))])
-    # barrel and front sight
-    ctx.rectangle(0, -1.15, 62, 2.3)
-    fill_stroke(ctx, steel, (18, 18, 20), 0.4)
-    ctx.rectangle(1.5, -2.4, 1.4, 1.4)
-    fill_stroke(ctx, (40, 40, 44))
-    # fore-end
-    ctx.move_to(20, 0.3)
-    ctx.line_to(60, -1.2)
-    ctx.line_to(62, 3.2)
-    ctx.curve_to(45, 3.6, 28, 3.4, 21, 2.6)
-    ctx.close_path()
-    fill_stroke(ctx, wood, (60, 30, 10), 0.5)
-    ctx.rectangle(30, -1.3, 1.2, 4.8)
-    fill_stroke(ctx, (60, 60, 66))
-    # receiver and bolt
-    ctx.rectangle(60, -2.3, 14, 4.6)
-    fill_stroke(ctx, linear(0, -2.3, 0, 2.3, [(0, (50, 50, 56)), (0.35, (160, 162, 170)),
-                                              (1, (30, 30, 34))]), (14, 14, 16), 0.45)
-    ctx.move_to(70, 1.5)
-    ctx.line_to(71.5, 5)
-    ctx.set_source_rgb(*rgb(40, 40, 44))
-    ctx.set_line_width(0.9)
-    ctx.stroke()
-    ellipse(ctx, 71.8, 5.6, 1.3, 1.3)
-    fill_stroke(ctx, (70, 70, 76), (14, 14, 16), 0.3)
-    # trigger guard and trigger
-    ctx.move_to(68, 2.3)
-    ctx.curve_to(68, 7.5, 76, 7.5, 77, 2.8)
-    ctx.set_source_rgb(*rgb(30, 30, 34))
-    ctx.set_line_width(0.8)
-    ctx.stroke()
-    ctx.move_to(72.5, 2.3)
-    ctx.line_to(72, 5.0)
-    ctx.set_line_width(0.6)
-    ctx.stroke()
-    # stock: wrist, comb and butt with its drop
-    ctx.move_to(73.5, -2.3)
-    ctx.line_to(80, -2.0)
-    ctx.curve_to(92, -2.8, 100, -3.4, 108, -3.6)
-    ctx.line_to(108.5, 8.6)
-    ctx.curve_to(98, 7.2, 88, 5.4, 81, 4.2)
-    ctx.curve_to(78, 3.4, 77, 2.8, 73.5, 2.6)
-    ctx.close_path()
-    fill_stroke(ctx, wood, (60, 30, 10), 0.55)
-    ctx.rectangle(107.3, -3.7, 1.8, 12.4)
-    fill_stroke(ctx, (40, 30, 24))
-    ctx.restore()
+# The rifle is drawn pixel by pixel at its own size.  Shrunk from a large
+# drawing, its bolt, trigger and sight are a pixel or two each and smear into
+# grey; placed by hand they stay sharp.  It lies sheared rather than rotated:
+# every column climbs one pixel in three, so its long lines step evenly and
+# the cross pieces (band, receiver ends, butt plate) stay upright.
+STEEL_EDGE, STEEL_DARK, STEEL = (22, 23, 28), (62, 66, 76), (110, 115, 128)
+STEEL_LIGHT, STEEL_SHINE = (168, 174, 188), (222, 226, 234)
+WOOD_EDGE, WOOD_DARK, WOOD = (62, 30, 10), (120, 64, 26), (162, 94, 42)
+WOOD_LIGHT, WOOD_GRAIN = (210, 140, 74), (138, 76, 30)
+RIFLE_MUZZLE_ROW = 41  # the barrel's top edge at the muzzle
+
+
+def rifle_row(u, v):
+    """Screen row of the point v rows below the barrel's top edge, u columns in."""
+    return RIFLE_MUZZLE_ROW + v - u // 3
+
+
+def puska(w, h):
+    a = np.full((h, w, 3), 255, np.uint8)
+    K, D, M, L, S = STEEL_EDGE, STEEL_DARK, STEEL, STEEL_LIGHT, STEEL_SHINE
+    o, d, m, l = WOOD_EDGE, WOOD_DARK, WOOD, WOOD_LIGHT
+
+    def put(u, v, c):
+        a[rifle_row(u, v), u] = c
+
+    def column(u, top, colours):
+        for i, c in enumerate(colours):
+            put(u, top + i, c)
+
+    # fore-end under the barrel, from the receiver to a rounded tip
+    for u in range(26, 63):
+        column(u, 3, [l, m, d, o] if u > 27 else ([m, o] if u == 26 else [m, d, o]))
+    # barrel: lit top, highlight, black underside reads as a round tube;
+    # then the muzzle and the front sight
+    for u in range(1, 63):
+        column(u, 0, [D, L, K])
+    column(1, 0, [K, K, K])
+    put(3, -1, K)
+    put(4, -1, K)
+    # barrel band
+    column(36, 0, [K, M, K, M, D, K])
+    column(37, 0, [K, D, K, D, D, K])
+
+    # stock: slim wrist, the pistol grip swelling down, then the belly runs
+    # to the toe one pixel in six, an even step like the barrel's
+    def belly(u):
+        if u <= 81:
+            return 4
+        if u <= 86:
+            return min(4 + (u - 81), 8)
+        return 9 + (u - 84) // 6
+
+    for u in range(78, 107):
+        b = belly(u)
+        wood = [o]
+        for v in range(-1, b + 1):
+            wood.append(l if v == -1 else m if (v + 2) / (b + 3) < 0.6 else d)
+        column(u, -2, wood + [o])
+    for u in range(92, 104):
+        put(u, 4 + (u - 92) // 4, WOOD_GRAIN)
+    column(107, -2, [K] + [D] * (belly(106) + 3) + [K])
+    column(108, -2, [K] * (belly(106) + 5))
+
+    # receiver: the bolt's light cylinder on top, its slot, the body
+    for u in range(62, 78):
+        column(u, -2, [K, S, L, K if 65 <= u <= 75 else M, M, D, K])
+    column(62, -2, [K] * 7)
+    column(77, -2, [K] * 7)
+    # trigger guard hanging under the receiver, the trigger inside it
+    for u, v in [(64, 5), (64, 6), (65, 7), (66, 8), (67, 8), (68, 8), (69, 8), (70, 8),
+                 (71, 7), (72, 6), (73, 5), (68, 5), (68, 6), (67, 7)]:
+        put(u, v, K)
+
+    # bolt handle out of the back of the bolt, bent down, with a round knob;
+    # square to the screen, not sheared, so the knob stays round
+    x, y = 76, rifle_row(76, 0)
+    a[y + 1, x + 1] = D
+    a[y + 2, x + 2] = D
+    for r, row in enumerate([" KK ", "KSMK", "KMDK", " KK "]):
+        for c, ch in enumerate(row):
+            if ch != " ":
+                a[y + 3 + r, x + 2 + c] = {"K": K, "S": S, "M": M, "D": D}[ch]
+    return a
 
 
 # ---------------------------------------------------------------- bust
@@ -554,10 +583,16 @@ GLYPHS = [  # name, width, height, painter
 ]
 
 
+PIXEL_ART = {"Puska"}  # painted straight into the array at their size
+
+
 def render(name, w, h, painter):
-    surf, ctx = canvas(w, h)
-    painter(ctx)
-    a = shrink(surf, w, h)
+    if name in PIXEL_ART:
+        a = painter(w, h)
+    else:
+        surf, ctx = canvas(w, h)
+        painter(ctx)
+        a = shrink(surf, w, h)
     key = KEY.get(name, WHITE)
     if key != WHITE:
         # the key colour must be unique to the corner pixel: nudge any look-alike

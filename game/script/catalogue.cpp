@@ -64,8 +64,8 @@ constexpr auto kRows = std::to_array<Message>({
   /*  54 */ {.colour = kDrabus, .line = "DRABUS: Tak si ho vyžebrej jinde. Já mám ruce od oleje až po lokty.", .timer = TimerStep::Arm, .followUp = 50},  // Drabus sends him to someone else; his hands are dirty.
   /*  55 */ {.colour = kKlis, .line = "KLIŠ: Zapalovač mám, jasně. A k čemu ho potřebuješ, ty kuřáku?", .timer = TimerStep::Arm, .followUp = 56},  // Kliš admits having a lighter and asks why.
   /*  56 */ {.line = "To je tajemství. Půjčil bys mi ho? Jen na chvilku, slibuju.", .timer = TimerStep::Arm, .followUp = 57},  // The player asks to borrow it.
-  /*  57 */ {.colour = kKlis, .line = "KLIŠ: Půjčím. Ale nejdřív mi přines chlupatý míč. Za nic nic.", .timer = TimerStep::Arm, .followUp = 58},  // Kliš will trade the lighter for a hairy ball.
-  /*  58 */ {.line = "Platí. Nějaký chlupatý míč ti seženu, i kdybych ho měl oholit.", .effects = {hide(El::SpeedButton1), show(El::SpeedButton7)}, .timer = TimerStep::Stop},  // The player agrees to fetch the ball.
+  /*  57 */ {.colour = kKlis, .line = "KLIŠ: Klidně ti ho dám, když mi přineseš chlupatý míč. Něco za něco.", .timer = TimerStep::Arm, .followUp = 58},  // Kliš will trade the lighter for a hairy ball.
+  /*  58 */ {.line = "Platí. Chlupatý míč ti seženu, i kdybych mu měl chlupy přišít sám.", .effects = {hide(El::SpeedButton1), show(El::SpeedButton7)}, .timer = TimerStep::Stop},  // The player agrees to fetch the ball.
   /*  59 */ {.colour = kKulisek, .line = "KULÍŠEK: Zapalovač? Co je to za otázku? Proč zrovna já? Nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek, puzzled by the question, has no lighter.
   /*  60 */ {.colour = kCvrk, .line = "CVRK: Ještě jednou mi řekneš Cvrčku a dostaneš přes hubu, jasný?!", .effects = {set(Flag::CvrkUrazen)}, .timer = TimerStep::Arm, .followUp = 62},  // Cvrk threatens violence if called by that nickname again.
   /*  61 */ {.colour = kCvrk, .line = "CVRK: No vidíš, že to jde i slušně. Jenže zapalovač stejně nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk approves the polite address but has no lighter.
@@ -73,7 +73,7 @@ constexpr auto kRows = std::to_array<Message>({
   /*  63 */ {.colour = kRambal, .line = "RAMBAL: Nemám. K čemu taky? Počítače se nezapalují, jen přehřívají.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no lighter and no use for one.
   /*  64 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Zapalovač? Nepůjčím. Běž si pro oheň někam jinam.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová refuses.
   /*  65 */ {.line = ".......      Ticho. Proč se mnou ta skříňka sakra nemluví?", .timer = TimerStep::Arm, .followUp = 50},  // Silence from the cabinet; the player wonders why it won't talk.
-  /*  66 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Ne, tu tady nemáme. Tady máme jen filmy a tmu.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová says they do not have it.
+  /*  66 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Ne, tu nemám. Tady máme jen filmy a tmu.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová says they do not have it.
   /*  67 */ {.colour = kKvapa, .line = "KVAPA: Třídnici? K čemu? Známky si pamatuju, stejně dávám jen pětky.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa has no class book and no use for one.
   /*  68 */ {.colour = kDrabus, .line = "DRABUS: Já že něco schovávám? U mě v dílně je pořádek jak v lékárně!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus denies hoarding the class book; his workshop is tidy.
   /*  69 */ {.colour = kCvrk, .line = "CVRK: Ne. Žádnou třídnici TL2 nemám. A neotravuj, mám hodinu.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk says no.
@@ -96,13 +96,13 @@ constexpr auto kRows = std::to_array<Message>({
   /*  86 */ {.line = "Pěkný pokus, ale kdo něco shání, ten to asi sám nemá, ne?"},  // Asking the one who wants the thing: obviously he does not have it.
   /*  87 */ {.line = "Chrastová, Kliš shání chlupatý míč. Neměla bys nějaký?", .timer = TimerStep::Arm, .followUp = 89},  // Tells Chrastová that Kliš wants a hairy ball.
   /*  88 */ {.line = "Že by mi skříňka podala třídnici sama? To si ji radši vezmu."},  // Class-book question to the cabinet: it will not hand one over itself.
-  /*  89 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Mám. Dám ho za třídnici TL2, někdo mi ji vyfoukl.", .timer = TimerStep::Arm, .followUp = 90},  // Chrastová will give up the ball for the TL2 class book.
+  /*  89 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Mám. Dám ho za třídnici TL2, nemůžu ji nikde najít.", .timer = TimerStep::Arm, .followUp = 90},  // Chrastová will give up the ball for the TL2 class book.
   /*  90 */ {.line = "Platí. Třídnici TL2 ti obstarám, na to vezmi jed.", .effects = {hide(El::SpeedButton7), show(El::SpeedButton8), set(Flag::SmiTridnici)}, .timer = TimerStep::Stop},  // The player agrees to fetch the class book.
   /*  91 */ {.line = "Skříňko milá, neschováváš v sobě někde chlupatý míč?", .timer = TimerStep::Arm, .followUp = 65},  // Sarcastically asks the cabinet for the hairy ball.
   /*  92 */ {.line = "Copak už nevím, kdo to po mně chtěl? Tady to nikdo nechce."},  // An item used in the wrong place: reminds who wanted it.
   /*  93 */ {.line = "Kliši, tady máš chlupatý míč. A co můj zapalovač?", .effects = {hide(El::Mic)}, .timer = TimerStep::Arm, .followUp = 94},  // Hands the hairy ball to Kliš.
   /*  94 */ {.colour = kKlis, .line = "KLIŠ: Dohoda je dohoda. Tady máš zapalovač, ať ti dobře slouží.", .timer = TimerStep::Arm, .followUp = 95},  // Kliš hands over the lighter.
-  /*  95 */ {.line = "Díky! Zapalovač je můj. Teď už chybí jen olej.", .effects = {show(El::Zapalovac)}, .timer = TimerStep::Stop},  // The player thanks him; the lighter is his.
+  /*  95 */ {.line = "Díky, Kliši! Zapalovač je můj. Poslouží mi, o to se neboj.", .effects = {show(El::Zapalovac)}, .timer = TimerStep::Stop},  // The player thanks him; the lighter is his.
   /*  96 */ {.line = "Kliš by asi bral i třídnici, ale chtěl přece chlupatý míč."},  // Class book offered to Kliš: he wanted the ball instead.
   /*  97 */ {.line = "Tady je třídnice TL2. A teď sem s tím chlupatým míčem!", .effects = {hide(El::Tridnice)}, .timer = TimerStep::Arm, .followUp = 98},  // Hands the class book to Chrastová and asks for the ball.
   /*  98 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Slíbila jsem, tak slovo držím. Tady ho máš.", .timer = TimerStep::Arm, .followUp = 99},  // Chrastová keeps her word.
@@ -117,7 +117,7 @@ constexpr auto kRows = std::to_array<Message>({
   /* 107 */ {.line = "Olej v tělocvičně? Na co, na mazání žíněnek?"},  // Oil question in a gym: mock disbelief.
   /* 108 */ {.line = "Ptát se sklepa na olej? Ještě by mi odpověděl."},  // Oil question in the cellar: he won't ask the cellar.
   /* 109 */ {.colour = kCvrk, .line = "CVRK: Olej? Co chceš podpálit, školu? Nemám, bohužel.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about arson; he has no oil.
-  /* 110 */ {.line = "V CADu mají jen počítače. Olej tu nemají ani v hlavách."},  // Oil question in the CAD classroom: computers only, no oil.
+  /* 110 */ {.line = "V CADu mají jen počítače. Kapku oleje bych tu hledal marně."},  // Oil question in the CAD classroom: computers only, no oil.
   /* 111 */ {.line = "Cvrku, nemáš trochu oleje? Jen tak, do zásoby.", .timer = TimerStep::Arm, .followUp = 109},  // Asks Cvrk for oil.
   /* 112 */ {.line = "A2 mi olej na vlastní upálení nedá. Tak hloupí zase nejsou."},  // Oil question at A2: absurd, A2 won't supply its own fuel.
   /* 113 */ {.line = "Počítače olej nepotřebují, ty se zadřou i bez něj."},  // Oil question in classroom 16: computers need no oil.
@@ -146,14 +146,14 @@ constexpr auto kRows = std::to_array<Message>({
   /* 136 */ {.line = "Chrastová, nemáš náboje do pistole?", .timer = TimerStep::Arm, .followUp = 144},  // Asks Chrastová for cartridges.
   /* 137 */ {.line = "Díky moc, to mi tedy fakt pomohlo. Od Kvapy zrovna jdu.", .timer = TimerStep::Stop},  // Sarcastic thanks for being sent elsewhere.
   /* 138 */ {.line = "Ve skříňce jsou třídnice, ne náboje. Aspoň doufám."},  // Cartridge question at the cabinet: none there.
-  /* 139 */ {.colour = kKlis, .line = "KLIŠ: Náboje? V tělocviku? Leda startovací pistolku, a tu nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
+  /* 139 */ {.colour = kKlis, .line = "KLIŠ: Náboje? V tělocviku? Tady se střílí leda na koš, a to míčem.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš scoffs: cartridges have no place in PE.
   /* 140 */ {.colour = kKulisek, .line = "KULÍŠEK: Ne, ne a ne. A teď mě nech učit, ať taky něco stihneme.", .timer = TimerStep::Arm, .followUp = 50},  // Kulíšek says no.
   /* 141 */ {.colour = kCvrk, .line = "CVRK: Koho chceš zastřelit? Doufám, že ne mě. Nemám. Zkus Rambala.", .timer = TimerStep::Arm, .followUp = 50},  // Cvrk jokes about shooting, has none, suggests Rambal.
-  /* 142 */ {.colour = kRambal, .line = "RAMBAL: Náboje mám, ale zadarmo nic. Přines prachy, pak se bav.", .effects = {hide(El::SpeedButton3), show(El::SpeedButton5)}, .timer = TimerStep::Arm, .followUp = 50},  // Rambal will part with cartridges only for proper payment.
+  /* 142 */ {.colour = kRambal, .line = "RAMBAL: Prodal, jasně. Ale nejdřív ukaž prachy, na dluh neprodávám.", .effects = {hide(El::SpeedButton3), show(El::SpeedButton5)}, .timer = TimerStep::Arm, .followUp = 50},  // Rambal will part with cartridges only for proper payment.
   /* 143 */ {.colour = kPlouzek, .line = "PLOUŽEK: Konečně pauza, díky! Ale náboje nemám, jen činky.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek welcomes the break but has no cartridges.
   /* 144 */ {.colour = kChrastova, .line = "CHRASTOVÁ: Cha, cha! Náboje? Já? Leda do startovací pistole. Nemám.", .timer = TimerStep::Arm, .followUp = 50},  // Chrastová laughs; she has no cartridges.
   /* 145 */ {.colour = kSmidlova, .line = "ŠMÍDLOVÁ: Nepůjčím. Sama nemám ani na nový film.", .timer = TimerStep::Arm, .followUp = 50},  // Šmídlová refuses.
-  /* 146 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Na prachy? Tak to ti zavřu dveře před nosem. Prásk!", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý bars the door.
+  /* 146 */ {.colour = kBrumlavy, .line = "BRUMLAVÝ: Půjčit? Tobě? Tak to ti zavřu dveře před nosem. Prásk!", .timer = TimerStep::Arm, .followUp = 50},  // Brumlavý bars the door.
   /* 147 */ {.colour = kKvapa, .line = "KVAPA: Řekl jsem jasně: náboje za tu věc pro Drabuse. Nic víc.", .timer = TimerStep::Arm, .followUp = 50},  // Kvapa repeats his terms: cartridges for Drabus's thing, nothing more.
   /* 148 */ {.colour = kDrabus, .line = "DRABUS: Táhni! Prachy ti nedám, ani kdybys brečel!", .timer = TimerStep::Arm, .followUp = 50},  // Drabus rudely refuses.
   /* 149 */ {.colour = kKlis, .line = "KLIŠ: Nesázím se. Hazard do tělocvičny nepatří, leda vybíjená.", .timer = TimerStep::Arm, .followUp = 50},  // Kliš refuses the bet.
@@ -235,7 +235,7 @@ constexpr auto kRows = std::to_array<Message>({
   /* 225 */ {.line = "Ptát se Kvapy na pušku? Vždyť jemu ji ukradli."},  // Rifle question to Kvapa: it was stolen from him, obviously.
   /* 226 */ {.line = "Ptát se Drabuse na pušku? Vždyť mě pro ni sám poslal."},  // Rifle question to Drabus: absurd, he sent the player for it.
   /* 227 */ {.line = "Kliši, neviděl jsi tu náhodou nějakou pušku?", .timer = TimerStep::Arm, .followUp = 239},  // Asks Kliš about a rifle.
-  /* 228 */ {.line = "Pušku ve sklepě? Vždyť odtamtud ji přece ukradli, ne?"},  // Rifle question in the cellar: it was stolen from there.
+  /* 228 */ {.line = "Pušku ve sklepě? Vždyť ji ukradli právě odtamtud."},  // Rifle question in the cellar: it was stolen from there.
   /* 229 */ {.line = "Žblunku, neviděl jsi někde loveckou pušku?", .timer = TimerStep::Arm, .followUp = 240},  // Asks Žblunk about a hunting rifle.
   /* 230 */ {.line = "Kulíšku, neviděl jsi někde nějakou pušku?", .timer = TimerStep::Arm, .followUp = 241},  // Asks Kulíšek about a rifle.
   /* 231 */ {.line = "Čau, Cvrku!       Cvrku? Kde je vůbec Cvrk?", .timer = TimerStep::Arm, .followUp = 242},  // In the laboratories after the roll, Cvrk is missing; asks where he is.
@@ -253,7 +253,7 @@ constexpr auto kRows = std::to_array<Message>({
   /* 243 */ {.colour = kRambal, .line = "RAMBAL: Pušku ne, jen pistoli. A teď i o pár nábojů méně.", .timer = TimerStep::Arm, .followUp = 50},  // Rambal has no rifle, but a pistol and fewer cartridges now.
   /* 244 */ {.colour = kPlouzek, .line = "PLOUŽEK: Ne. A teď mě nech, mám ještě tři série.", .timer = TimerStep::Arm, .followUp = 50},  // Ploužek says no.
   /* 245 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Loveckou pušku? Viděl. Dal mi ji kdysi pan Brumlavý.", .timer = TimerStep::Arm, .followUp = 246},  // The janitor has seen it: Brumlavý gave it to him.
-  /* 246 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže mi ji ukradl ten Brzdělý z ST1, lump jeden.", .timer = TimerStep::Arm, .followUp = 247},  // The janitor says Brzdělý of class ST1 stole it from him.
+  /* 246 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže mi ji ukradl ten Brzdělý ze ST1, lump jeden.", .timer = TimerStep::Arm, .followUp = 247},  // The janitor says Brzdělý of class ST1 stole it from him.
   /* 247 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Na toho kluka nemám. Pušku si zamkl do své skříňky.", .timer = TimerStep::Arm, .followUp = 248},  // The janitor cannot handle the boy; the rifle is in his locker.
   /* 248 */ {.line = "Tak mu ten zámek ustřihněte, ne?", .timer = TimerStep::Arm, .followUp = 249},  // The player suggests cutting the lock off.
   /* 249 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže nevím, která skříňka je jeho. Zjistíte mi to?", .timer = TimerStep::Arm, .followUp = 250},  // The janitor asks him to find out which locker is Brzdělý's.
@@ -276,7 +276,7 @@ constexpr auto kRows = std::to_array<Message>({
   /* 266 */ {.colour = kKulisek, .line = "KULÍŠEK: Mohl. Ale jen když mě zbavíš dnešního zastupování.", .timer = TimerStep::Arm, .followUp = 267},  // Kulíšek wants to be spared substitution duty today.
   /* 267 */ {.line = "Platí. Zastupování ti zruším, i kdybych měl Žblunka uplatit.", .effects = {hide(El::SpeedButton12), show(El::SpeedButton14)}, .timer = TimerStep::Stop},  // The player agrees.
   /* 268 */ {.line = "Zastupování tady nikdo neruší. To musím za zástupcem."},  // Substitution question in the wrong place: not arranged here.
-  /* 269 */ {.line = "Žblunku, zruš prosím tě Kulíškovi dnešní zastupování.", .timer = TimerStep::Arm, .followUp = 270},  // Asks Žblunk to cancel Kulíšek's substitution duty.
+  /* 269 */ {.line = "Žblunku, zruš, prosím tě, Kulíškovi dnešní zastupování.", .timer = TimerStep::Arm, .followUp = 270},  // Asks Žblunk to cancel Kulíšek's substitution duty.
   /* 270 */ {.colour = kZblunk, .line = "ŽBLUNK: Zastupování? Klidně ho zruším, proč ne.", .timer = TimerStep::Arm, .followUp = 271},  // Žblunk is willing to cancel it.
   /* 271 */ {.line = "Žblunku, ty jsi ale ochota sama! Tobě by měli postavit pomník.", .timer = TimerStep::Arm, .followUp = 272},  // The player praises his willingness.
   /* 272 */ {.colour = kZblunk, .line = "ŽBLUNK: Pomník ne, stačí busta. Daruj škole Komenského z kabinetu.", .timer = TimerStep::Arm, .followUp = 273},  // Žblunk asks for the educator's bust as a gift to the school.
@@ -299,7 +299,7 @@ constexpr auto kRows = std::to_array<Message>({
   /* 289 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Třináctka? To jdu hned s pákou pro tu pušku.", .timer = TimerStep::Arm, .followUp = 290},  // The janitor will fetch the rifle.
   /* 290 */ {.line = "A tu pušku mi potom dáte, že jo?", .timer = TimerStep::Arm, .followUp = 291},  // The player asks for the rifle.
   /* 291 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: No... nerad. Ale když jste mi pomohl, tak asi musím.", .timer = TimerStep::Arm, .followUp = 292},  // The janitor is reluctant but feels obliged.
-  /* 292 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: Jenže chci něco za něco. Chci chodit do posilovny.", .timer = TimerStep::Arm, .followUp = 293},  // The janitor wants fitness-room access in return.
+  /* 292 */ {.colour = kSkolnik, .line = "ŠKOLNÍK: A vy mi na oplátku domluvte, abych směl do posilovny.", .timer = TimerStep::Arm, .followUp = 293},  // The janitor wants fitness-room access in return.
   /* 293 */ {.line = "Domluvím to. Vy zatím dojděte pro tu pušku.", .effects = {show(El::SpeedButton13)}, .timer = TimerStep::Stop},  // The player agrees to arrange it while he fetches the rifle.
   /* 294 */ {.line = "O posilovně tady nikdo nerozhoduje. To musím za Ploužkem."},  // Fitness question in the wrong place: nobody here decides it.
   /* 295 */ {.line = "V tělocvičně mi posilovnu nikdo nepovolí. Musím do posilovny."},  // Fitness question in a gym: ask at the fitness room itself.
