@@ -1,12 +1,15 @@
-// The layout's faces, carried inside the program and rasterised without
-// smoothing, the way screens of the time showed small text. Texts are UTF-8;
-// each is laid out once and kept, as the window shows the same few hundred
-// lines again and again.
+// The layout's faces as 1-bit glyphs, without smoothing, the way screens of
+// the time showed small text. The glyphs are rasterised from the font files
+// at build time (tools/fontgen) and carried inside the program, so the game
+// opens no font file and runs no font engine. Texts are UTF-8; each line is
+// laid out once and kept, as the window shows the same few hundred lines
+// again and again.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "form/layout.h"
@@ -23,18 +26,18 @@ struct TextMask {
 
 class Fonts {
  public:
-  Fonts();
-  ~Fonts();
-  Fonts(const Fonts&) = delete;
-  Fonts& operator=(const Fonts&) = delete;
-
   const TextMask& text(FontId font, std::string_view utf8);
-  int width(FontId font, std::string_view utf8) { return text(font, utf8).width; }
+  int width(FontId font, std::string_view utf8) const;
   int lineHeight(FontId font) const;
 
+  // The code points of a text that the face carries no glyph for, each once;
+  // they are drawn as the face's box for a missing letter.
+  std::u32string missingGlyphs(FontId font, std::string_view utf8) const;
+
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  TextMask compose(FontId font, std::string_view utf8) const;
+
+  std::unordered_map<std::string, TextMask> lines_;
 };
 
 }  // namespace kravalon

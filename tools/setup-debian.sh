@@ -2,7 +2,7 @@
 # Installs whatever the build and the tests need and is not there yet.
 set -eu
 packages="build-essential cmake pkg-config googletest libgtest-dev
-  libsdl2-dev libsdl2-ttf-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+  libsdl2-dev libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   fonts-liberation2 fonts-wine hunspell hunspell-cs
   xvfb xauth xdotool x11-apps x11-xserver-utils openbox wmctrl libx11-dev imagemagick python3 python3-pil python3-numpy valgrind
   clang-14 libclang-rt-14-dev
