@@ -54,6 +54,8 @@ class Session final : private YesNo {
   // Brings the frame up to date if the game or the look changed since the
   // last call; says whether it did.
   bool draw();
+  // The next draw() redraws the whole frame, changed or not.
+  void invalidate() { drawn_ = false; }
   const Framebuffer& frame() const { return frame_; }
   Cursor cursor() const { return ui_.cursor(); }
 
