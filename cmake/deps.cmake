@@ -21,5 +21,7 @@ if(NOT KRAVALON_DEPS_PREFIX)
       "Prefix of the libraries built for the target (tools/build-deps.sh)")
 endif()
 message(STATUS "Libraries for ${kravalon_port} from ${KRAVALON_DEPS_PREFIX}")
-list(APPEND CMAKE_FIND_ROOT_PATH "${KRAVALON_DEPS_PREFIX}")
-list(APPEND CMAKE_PREFIX_PATH "${KRAVALON_DEPS_PREFIX}")
+# Before the toolchain's own roots: Emscripten's sysroot carries an SDL2 of its
+# own that would pull in its network-fetched port.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${KRAVALON_DEPS_PREFIX}")
+list(PREPEND CMAKE_PREFIX_PATH "${KRAVALON_DEPS_PREFIX}")
