@@ -4,7 +4,7 @@
 # sanitizers.
 set -eu
 cd "$(dirname "$0")"
-tools/setup-debian.sh
+tools/setup-debian.sh desktop
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j"$jobs"
