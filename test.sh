@@ -10,7 +10,9 @@ set -eu
 cd "$(dirname "$0")"
 parts=${*:-desktop sanitize deb}
 jobs=$(nproc)
-tools/setup-debian.sh
+targets=desktop
+case " $parts " in *" web "*) targets="desktop web" ;; esac
+tools/setup-debian.sh $targets
 
 for part in $parts; do
   case $part in
