@@ -6,9 +6,10 @@
 #   ./test.sh desktop           the native build and its whole suite
 #   ./test.sh sanitize          the same suite under ASan and UBSan
 #   ./test.sh deb               the Debian package: build, lint, install, remove
+#   ./test.sh web               the web page, played to the ending in Chromium
 set -eu
 cd "$(dirname "$0")"
-parts=${*:-desktop sanitize deb}
+parts=${*:-desktop sanitize deb web}
 jobs=$(nproc)
 targets=desktop
 case " $parts " in *" web "*) targets="desktop web" ;; esac
@@ -32,8 +33,18 @@ for part in $parts; do
       cmake --build --preset default -j"$jobs" --target kravalon-driver
       tests/package/check.py "$(tools/make-deb.sh)" build/kravalon-driver || [ $? -eq 77 ]
       ;;
+    web)
+      # The page is held against the native driver's renders and plays the
+      # explorer's play-through. The first configure of the web build makes
+      # its libraries (tools/build-deps.sh, about ten minutes, then cached).
+      cmake --preset default
+      cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore
+      cmake --preset web
+      cmake --build --preset web -j"$jobs"
+      node --test --test-reporter=spec tests/web/
+      ;;
     *)
-      echo "test.sh: no such part: $part (desktop, sanitize, deb)" >&2
+      echo "test.sh: no such part: $part (desktop, sanitize, deb, web)" >&2
       exit 2
       ;;
   esac
