@@ -1,7 +1,7 @@
 // The web page in Debian's chromium, opened from disk: how it stands in the
 // browser window, the whole game played to the ending with the real mouse
-// and compared with the driver pixel for pixel, and how it behaves on the
-// browser's real clock.
+// and compared with the driver pixel for pixel, how it behaves on the
+// browser's real clock, and input that comes before the pictures are in.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
