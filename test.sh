@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")"
 parts=${*:-desktop sanitize deb}
 jobs=$(nproc)
-tools/setup-debian.sh
+tools/setup-debian.sh desktop
 
 for part in $parts; do
   case $part in
