@@ -13,8 +13,9 @@ set(kravalon_windows_out ${CMAKE_CURRENT_BINARY_DIR}/windows)
 find_package(SDL2 REQUIRED CONFIG)
 set_target_properties(kravalon PROPERTIES WIN32_EXECUTABLE ON)  # no console
 target_link_libraries(kravalon PRIVATE SDL2::SDL2main SDL2::SDL2-static)
+# No time stamp in the header: the same sources make the same program.
 target_link_options(kravalon PRIVATE -static -static-libgcc -static-libstdc++
-                    $<$<CONFIG:Release,MinSizeRel>:-s>)
+                    -Wl,--no-insert-timestamp $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 # The icon: the game's 16 and 32 as they are, the larger desktop sizes drawn
 # from the same design.
