@@ -44,7 +44,7 @@ BrandingText "Kravalon ${VERSION}"
 !insertmacro MUI_LANGUAGE "Czech"
 
 LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure in Czech: as the new teacher at a secondary technical school, trade favours around two school buildings until the hated class A2 burns.$\r$\n$\r$\nClick Next to continue."
-LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: jako nový učitel na střední průmyslové škole vyměňuj ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
+LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole vyměňuje ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
 LangString ShortcutComment ${LANG_ENGLISH} "Trade favours at a school until the hated class A2 burns"
 LangString ShortcutComment ${LANG_CZECH} "Vyměňuj ve škole laskavosti, dokud třída A2 nevzplane"
 
