@@ -39,6 +39,16 @@ namespace {
 constexpr const char* kTitle = "the Kravalon at Secondary Technical School";
 constexpr const char* kAppName = "Kravalon";
 
+// Windows has one desktop, always there, where X11 and Wayland displays are
+// named in the environment; it starts the game without a console, so a
+// complaint there is a message box; and it takes the window's icon from the
+// program's resources, at each size drawn for it.
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 // The icon of the title bar and the taskbar, carried in the program. A
 // window without one still works, so a picture that fails to decode is let be.
 void setWindowIcon(SDL_Window* window) {
@@ -95,6 +105,7 @@ std::string displayProblem(const char* chosenDriver) {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if (chosenDriver) return std::string("the video driver \"") + chosenDriver + "\" failed: " + SDL_GetError();
+  if (kWindows) return std::string("cannot reach the desktop: ") + SDL_GetError();
   if (!x11 && !wayland) return "no display to open the game window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
   if (!x11) return std::string("cannot open the Wayland display \"") + wayland + "\": " + SDL_GetError();
   std::string_view name = x11;
@@ -106,10 +117,14 @@ std::string displayProblem(const char* chosenDriver) {
                      : "that is not a display name (they look like \":0\" or \"host:0.0\")");
 }
 
-int fail(const std::string& why) {
-  std::fprintf(stderr, "kravalon: %s\n", why.c_str());
-  return 1;
+// Says what went wrong, where the player will see it; answers the exit status.
+int complain(const std::string& line, int status) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (kWindows) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, line.c_str(), nullptr);
+  return status;
 }
+
+int fail(const std::string& why) { return complain("kravalon: " + why, 1); }
 
 struct Options {
   std::optional<std::string> scale;  // as the player wrote it
@@ -333,10 +348,11 @@ class Shell {
 // Where the game runs: the window's name for the desktop, no GPU, the kind of
 // display that is named and no other.
 void prepareSdl(const char* chosen) {
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
   SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a resting game need not keep the screen on
+  if (kWindows) return;
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
   // The game takes no typed text, only clicks and four plain keys, yet
   // reading the X input method's compose table was most of what it cost to
   // connect to the display (measured: two thirds of the instructions up to
@@ -355,7 +371,7 @@ int play(Shell& shell, const Options& options) {
                                         kWindowWidth, kWindowHeight,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window) return fail(std::string("cannot open the game window: ") + SDL_GetError());
-  setWindowIcon(window);
+  if (!kWindows) setWindowIcon(window);
   int status = 0;
   if (shell.open(window, options)) {
     SDL_ShowWindow(window);
@@ -373,14 +389,11 @@ int play(Shell& shell, const Options& options) {
 int main(int argc, char** argv) {
   using namespace kravalon;
   auto options = readOptions(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "usage: kravalon [--scale N]   (N a whole number from 1 to 16)\n");
-    return 2;
-  }
+  if (!options) return complain("usage: kravalon [--scale N]   (N a whole number from 1 to 16)", 2);
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.
-  if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+  if (!kWindows && !chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
     return fail(displayProblem(chosen));
   prepareSdl(chosen);
 

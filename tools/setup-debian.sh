@@ -18,8 +18,11 @@ desktop="build-essential cmake pkg-config googletest libgtest-dev
 # (tools/build-deps.sh), which needs deb-src and dpkg-source.
 ports="build-essential cmake dpkg-dev"
 web="emscripten chromium"
+# The Windows build also rasterises the fonts and draws the icon on the host;
+# its test plays the program under Wine on Xvfb with openbox.
 windows="mingw-w64 wine64 wine nsis nasm libz-mingw-w64-dev
-  openbox xvfb xauth xdotool imagemagick"
+  libfreetype-dev fonts-wine fonts-liberation2 python3
+  openbox wmctrl xvfb xauth xdotool imagemagick"
 
 [ $# -gt 0 ] || set -- desktop web windows
 packages=""
