@@ -87,19 +87,21 @@ key=$(printf '%s\n' "$manifest" | sha256sum | cut -c1-16)
 prefix=$cache/$target-$key
 stamp=kravalon-deps.txt
 
-if [ -f "$prefix/$stamp" ]; then
+# An older source stands in when the newest could not be fetched; say so on
+# every run, as it may lack that update's fixes.
+found() {
+  sed -n 's/^built \(\S*\) \(.*\)/build-deps: WARNING: \1 here is built from \2, an older source than apt'"'"'s newest; remove the prefix to try again/p' \
+    "$prefix/$stamp" >&2
   echo "$prefix"
   exit 0
-fi
+}
+[ ! -f "$prefix/$stamp" ] || found
 
 mkdir -p "$cache"
 # One build per prefix at a time; whoever waited finds it done.
 exec 9>"$cache/.$target-$key.lock"
 flock 9
-if [ -f "$prefix/$stamp" ]; then
-  echo "$prefix"
-  exit 0
-fi
+[ ! -f "$prefix/$stamp" ] || found
 [ ! -e "$prefix" ] || die "$prefix exists but has no $stamp: remove it"
 # Holding the lock, anything left from an earlier build of this prefix is
 # from one that was killed.
@@ -142,9 +144,11 @@ fetch() {
   for v in $(source_versions "$p"); do
     if (cd "$work/src/$p" && step "fetching $p $v" apt-get source -q "$p=$v"); then
       srcdir=$(find "$work/src/$p" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-      [ "$v" = "$(sed -n "s/^source $p //p" <<<"$manifest")" ] \
-        || manifest="$manifest
+      if [ "$v" != "$(sed -n "s/^source $p //p" <<<"$manifest")" ]; then
+        say "  WARNING: no source of the newest $p could be fetched; building $v"
+        manifest="$manifest
 built $p $v"
+      fi
       return 0
     fi
     rm -rf "${work:?}/src/$p"/*
