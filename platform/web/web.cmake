@@ -27,6 +27,4 @@ target_link_libraries(kravalon PRIVATE kravalon_platform ${kravalon_sdl})
 target_link_options(kravalon PRIVATE
   --shell-file ${kravalon_shell}
   -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sALLOW_MEMORY_GROWTH=1
-  # A self-built SDL2 asks for these at link time.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
+  -sALLOW_MEMORY_GROWTH=1)
