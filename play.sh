@@ -1,8 +1,9 @@
 #!/bin/sh
-# Set up a fresh Debian machine, build, and start the game.
+# Set up a fresh Debian machine, build the game optimised and without debug
+# information (build-release/), and start it.
 set -eu
 cd "$(dirname "$0")"
 tools/setup-debian.sh desktop
-cmake --preset default
-cmake --build --preset default -j"$(nproc)"
-exec build/kravalon
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
+exec build-release/kravalon

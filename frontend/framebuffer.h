@@ -32,7 +32,9 @@ struct Framebuffer {
   Rgb rgb(int x, int y) const { return unpack(at(x, y)); }
 };
 
-// A decoded picture or item glyph, 0x00RRGGBB pixels, top row first.
+// A decoded picture or item glyph, top row first. Its pixels are 0xXXRRGGBB:
+// the top byte is not part of the colour (the decoders write 0xFF there, as
+// libjpeg-turbo does), and the renderer leaves it out of the frame.
 struct Bitmap {
   int width = 0;
   int height = 0;

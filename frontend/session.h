@@ -56,6 +56,8 @@ class Session final : private YesNo {
   // last call; says whether it did. Only what changed is drawn again: the
   // rectangles damage() then names, in window pixels.
   bool draw();
+  // The next draw() redraws the whole frame, changed or not.
+  void invalidate() { drawn_ = false; }
   const Framebuffer& frame() const { return frame_; }
   const std::vector<Rect>& damage() const { return damage_; }
   Cursor cursor() const { return ui_.cursor(); }

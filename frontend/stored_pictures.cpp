@@ -1,42 +1,51 @@
-// Every picture and item glyph of the window, built into the program.
+// Every picture and item glyph of the window, built into the program: the
+// photographs as their JPEG files, the drawn pictures as the build packed
+// them (tools/pack_bitmap.py).
 #include <span>
 
 #include "frontend/embed.h"
 #include "frontend/pictures.h"
 
-// The element each stored file belongs to: the one list both the embedding
-// and the lookup are made from.
+// The element each stored file belongs to, by kind: photographs, drawings
+// and item glyphs. The one list both the embedding and the lookup are made
+// from.
 // clang-format off
-#define KRAVALON_PICTURES(X)                                                        \
-  X(Kabinet, "Kabinet.jpg") X(Videoucebna, "Videoucebna.jpg")                       \
-  X(Myslivna, "Myslivna.jpg") X(Elektro, "Elektro.jpg") X(Rucni, "Rucni.jpg")       \
-  X(MalaTEV, "MalaTEV.jpg") X(Sklep, "Sklep.jpg") X(Reditelna, "Reditelna.jpg")     \
-  X(Cad, "Cad.jpg") X(Laborky, "Laborky.jpg") X(A2, "A2.jpg") X(VYT16, "VYT16.jpg") \
-  X(Bufet, "Bufet.jpg") X(Posilovna, "Posilovna.jpg") X(VelkaTEV, "VelkaTEV.jpg")   \
-  X(Skolnik, "Skolnik.jpg") X(KastlikA, "KastlikA.jpg") X(KastlikB, "KastlikB.jpg") \
-  X(Image1, "Image1.bmp") X(Image2, "Image2.bmp") X(Hrubomil, "Hrubomil.bmp")       \
-  X(Ohen, "Ohen.bmp") X(Naboje, "Naboje.bmp") X(Penize, "Penize.bmp")               \
-  X(Bulka, "Bulka.bmp") X(Zapalovac, "Zapalovac.bmp") X(Mic, "Mic.bmp")             \
-  X(Tridnice, "Tridnice.bmp") X(Puska, "Puska.bmp") X(Bysta, "Bysta.bmp")           \
-  X(Olej, "Olej.bmp")
+#define KRAVALON_PICTURES(PHOTO, DRAWING, GLYPH)                                      \
+  PHOTO(Kabinet) PHOTO(Videoucebna) PHOTO(Myslivna) PHOTO(Elektro) PHOTO(Rucni)      \
+  PHOTO(MalaTEV) PHOTO(Sklep) PHOTO(Reditelna) PHOTO(Cad) PHOTO(Laborky) PHOTO(A2)   \
+  PHOTO(VYT16) PHOTO(Bufet) PHOTO(Posilovna) PHOTO(VelkaTEV) PHOTO(Skolnik)          \
+  PHOTO(KastlikA) PHOTO(KastlikB)                                                     \
+  DRAWING(Image1) DRAWING(Image2) DRAWING(Hrubomil) DRAWING(Ohen)                     \
+  GLYPH(Naboje) GLYPH(Penize) GLYPH(Bulka) GLYPH(Zapalovac) GLYPH(Mic)                \
+  GLYPH(Tridnice) GLYPH(Puska) GLYPH(Bysta) GLYPH(Olej)
 // clang-format on
 
-#define KRAVALON_EMBED_PICTURE(name, file) \
-  KRAVALON_EMBED(kravalon_picture_##name, KRAVALON_PICTURES_DIR file)
-KRAVALON_PICTURES(KRAVALON_EMBED_PICTURE)
-#undef KRAVALON_EMBED_PICTURE
+#define KRAVALON_EMBED_JPEG(name) \
+  KRAVALON_EMBED(kravalon_picture_##name, KRAVALON_PICTURES_DIR #name ".jpg")
+#define KRAVALON_EMBED_BMP(name) \
+  KRAVALON_EMBED(kravalon_picture_##name, KRAVALON_PACKED_PICTURES_DIR #name ".bmp.z")
+KRAVALON_PICTURES(KRAVALON_EMBED_JPEG, KRAVALON_EMBED_BMP, KRAVALON_EMBED_BMP)
+#undef KRAVALON_EMBED_JPEG
+#undef KRAVALON_EMBED_BMP
 KRAVALON_EMBED(kravalon_window_icon, KRAVALON_PICTURES_DIR "icon32.bmp")
 
 namespace kravalon {
 
-std::span<const std::uint8_t> storedPicture(El e) {
-#define KRAVALON_PICTURE_CASE(name, file) \
-  case El::name: return {kravalon_picture_##name, kravalon_picture_##name##_end};
+StoredPicture storedPicture(El e) {
+#define KRAVALON_CASE(name, format, glyph) \
+  case El::name:                           \
+    return {StoredFormat::format, glyph, {kravalon_picture_##name, kravalon_picture_##name##_end}};
+#define KRAVALON_PHOTO(name) KRAVALON_CASE(name, Jpeg, false)
+#define KRAVALON_DRAWING(name) KRAVALON_CASE(name, PackedBmp, false)
+#define KRAVALON_GLYPH(name) KRAVALON_CASE(name, PackedBmp, true)
   switch (e) {
-    KRAVALON_PICTURES(KRAVALON_PICTURE_CASE)
+    KRAVALON_PICTURES(KRAVALON_PHOTO, KRAVALON_DRAWING, KRAVALON_GLYPH)
     default: return {};
   }
-#undef KRAVALON_PICTURE_CASE
+#undef KRAVALON_CASE
+#undef KRAVALON_PHOTO
+#undef KRAVALON_DRAWING
+#undef KRAVALON_GLYPH
 }
 
 std::span<const std::uint8_t> storedWindowIcon() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace kravalon {
 namespace {
@@ -13,9 +15,11 @@ constexpr double kLayoutDpi = 96.0;
 constexpr int kLargestScale = 16;
 
 std::optional<double> parseFactor(std::string_view text) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !(v > 0)) return std::nullopt;
+  // strtod, as not every standard library has from_chars for doubles yet.
+  const std::string copy(text);
+  char* end = nullptr;
+  double v = std::strtod(copy.c_str(), &end);
+  if (copy.empty() || end != copy.c_str() + copy.size() || !(v > 0)) return std::nullopt;
   return v;
 }
 

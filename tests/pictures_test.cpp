@@ -1,15 +1,24 @@
-// The pictures carried in the program: all there, the right sizes, decoded
-// once, and damaged data left empty rather than ending the game.
+// The pictures carried in the program: all there, the right sizes and
+// colours, decoded when shown and kept only while they may be shown again
+// soon, and damaged data left empty rather than ending the game.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <new>
+#include <string>
 #include <vector>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 #include "frontend/pictures.h"
 #include "frontend/renderer.h"
 #include "game/engine/okno.h"
+#include "game/world/places.h"
 
 // Allocations still alive, so a test sees a leak without the leak checker of
 // a sanitizer build. Kept out of line: inlined, the compiler pairs the
@@ -65,7 +74,16 @@ const std::vector<Expected>& expectations() {
   return kAll;
 }
 
-TEST(Pictures, EveryPictureDecodesAtItsSize) {
+std::span<const std::uint8_t> bytesOf(El e) { return storedPicture(e).bytes; }
+
+std::vector<std::uint8_t> sourceFile(const std::string& name) {
+  std::ifstream f(std::string(KRAVALON_PICTURES_DIR) + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// One cache asked for everything in turn, so each large picture lands in a
+// buffer a different one (larger or smaller) was decoded into before.
+TEST(Pictures, EveryPictureDecodesAtItsSizeThroughTheCacheAsAlone) {
   EmbeddedPictures pictures;
   for (const Expected& e : expectations()) {
     SCOPED_TRACE(nameOf(e.element));
@@ -74,8 +92,17 @@ TEST(Pictures, EveryPictureDecodesAtItsSize) {
     EXPECT_EQ(b->width, e.width);
     EXPECT_EQ(b->height, e.height);
     if (e.bottomLeft) {
-      EXPECT_EQ(b->at(0, b->height - 1), e.bottomLeft);
+      EXPECT_EQ(b->at(0, b->height - 1) & 0xFFFFFF, e.bottomLeft);
     }
+    Bitmap alone;
+    const StoredPicture stored = storedPicture(e.element);
+    if (stored.format == StoredFormat::Jpeg) {
+      ASSERT_TRUE(decodeJpeg(stored.bytes, alone));
+    } else {
+      // The packed drawing is exactly the BMP file it was packed from.
+      ASSERT_TRUE(decodeBmp(sourceFile(std::string(nameOf(e.element)) + ".bmp"), alone));
+    }
+    EXPECT_TRUE(b->pixels == alone.pixels);
   }
   // Elements that are not pictures have none.
   EXPECT_EQ(pictures.picture(El::Texty), nullptr);
@@ -83,62 +110,243 @@ TEST(Pictures, EveryPictureDecodesAtItsSize) {
   EXPECT_TRUE(decodeBmp(storedWindowIcon()).has_value());
 }
 
-TEST(Pictures, APhotographIsDecodedOnceHoweverOftenItIsShown) {
+// libjpeg-turbo writes the four bytes of a pixel in the order it is asked
+// for; a wrong order or a wrong row length shows as swapped colours or
+// quarters. A 16x16 picture in four colours, stored at full quality.
+TEST(Pictures, PhotographPixelsAreRgbWithTheTopByteFilled) {
+  const Rgb quarters[2][2] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {255, 255, 255}}};
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const Rgb c = quarters[y / 8][x / 8];
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr err{};
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &jpeg, &size);
+  cinfo.image_width = cinfo.image_height = 16;
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 100, TRUE);
+  for (int i = 0; i < cinfo.num_components; ++i)
+    cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < 16) {
+    JSAMPROW row = &rgb[cinfo.next_scanline * 48];
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  const auto b = decodeJpeg(std::span<const std::uint8_t>(jpeg, size));
+  std::free(jpeg);
+  ASSERT_TRUE(b.has_value());
+  for (int qy = 0; qy < 2; ++qy)
+    for (int qx = 0; qx < 2; ++qx) {
+      const std::uint32_t p = b->at(qx * 8 + 4, qy * 8 + 4);
+      const Rgb want = quarters[qy][qx], got = unpack(p);
+      EXPECT_EQ(p >> 24, 0xFFu);
+      EXPECT_NEAR(got.r, want.r, 3) << qx << "," << qy;
+      EXPECT_NEAR(got.g, want.g, 3) << qx << "," << qy;
+      EXPECT_NEAR(got.b, want.b, 3) << qx << "," << qy;
+    }
+}
+
+// The game, its pictures and the renderer, walked through the places with
+// the handlers a player's clicks run.
+class PictureWalk : public ::testing::Test {
+ protected:
   class NoQuestions : public YesNo {
     std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
   } no;
-  TOkno game(no);
+  TOkno game{no};
+  EmbeddedPictures pictures;
+  Renderer renderer{&pictures};
+  Framebuffer fb;
+
+  void SetUp() override {
+    game.FormCreate();
+    game.okno.hide(El::VAROVANI);
+    game.okno.show(El::PlanB);
+    game.stav.Misto = kPlanB;
+    draw();
+  }
+  void draw() { renderer.draw(game.okno, {}, fb); }
+  // From the plan, through the other plan if the place is in the other building.
+  void enter(std::int32_t place) {
+    const Place& p = *placeWithCode(place);
+    if (game.stav.Misto != planCode(p.building)) {
+      game.fire(p.building == Building::A ? Handler::NaPlanAClick : Handler::NaPlanBClick);
+      draw();
+    }
+    game.fire(def(p.hotSpot).click);
+    draw();
+    ASSERT_EQ(game.stav.Misto, place);
+  }
+  // A right press on the photograph goes back to the plan.
+  void leave() {
+    game.fire(def(placeWithCode(game.stav.Misto)->picture).press, {.ssRight = true});
+    draw();
+    ASSERT_LT(game.stav.Misto, 0);
+  }
+};
+
+TEST_F(PictureWalk, NothingIsDecodedBeforeItIsShown) {
+  EXPECT_EQ(pictures.decodes(El::Image2), 1);
+  EXPECT_EQ(pictures.decodes(El::Rucni), 0);
+  EXPECT_EQ(pictures.decodes(El::Image1), 0);
+}
+
+// Back and forth between a plan and a place decodes each once, however
+// often; and what is drawn is the photograph itself, without the top byte
+// the decoder writes.
+TEST_F(PictureWalk, PlanAndPlaceStayDecodedWhileGoingBackAndForth) {
+  for (int visit = 0; visit < 5; ++visit) {
+    enter(6);
+    leave();
+  }
+  EXPECT_EQ(pictures.decodes(El::Rucni), 1);
+  EXPECT_EQ(pictures.decodes(El::Image2), 1);
+  EXPECT_EQ(pictures.decodes(El::Sklep), 0);
+  enter(6);
+  const Rect scene = windowRect(El::Rucni);
+  EXPECT_EQ(fb.at(scene.x, scene.y), pictures.picture(El::Rucni)->at(0, 0) & 0xFFFFFF);
+}
+
+// The cabinet shows its open lid over the closed one: both photographs and
+// the plan stay decoded across a walk out and back.
+TEST_F(PictureWalk, TheCabinetsTwoPhotographsAndThePlanStayDecoded) {
+  enter(18);
+  game.stav[Flag::SmiTridnici] = true;
+  game.KastlikAMouseDown({.ssLeft = true});
+  draw();
+  ASSERT_TRUE(game.okno.visible(El::KastlikB));
+  while (game.okno.timerEnabled()) game.DesetinyTimer();  // let the exchange run out
+  for (int visit = 0; visit < 3; ++visit) {
+    leave();
+    enter(18);
+  }
+  for (El e : {El::KastlikA, El::KastlikB, El::Image1}) EXPECT_EQ(pictures.decodes(e), 1) << nameOf(e);
+}
+
+// After every place only the last few large pictures are held; one left
+// long ago was dropped and is decoded again, to the same pixels.
+TEST_F(PictureWalk, ATourOfEveryPlaceHoldsOnlyTheLastFew) {
+  const Rect scene = windowRect(El::Kabinet);
+  enter(2);
+  const std::uint32_t corner = fb.at(scene.x, scene.y);
+  leave();
+  for (std::int32_t place = 3; place <= 18; ++place) {
+    enter(place);
+    leave();
+  }
+  EXPECT_LE(pictures.held(), EmbeddedPictures::kLargeKept);
+  enter(2);
+  EXPECT_EQ(pictures.decodes(El::Kabinet), 2);
+  EXPECT_EQ(fb.at(scene.x, scene.y), corner);
+}
+
+// Stored pictures that cannot be decoded: Rucni's photograph cut off in its
+// headers, and the plan of building B without the last byte of its checksum.
+StoredPicture damagedRucniAndPlanB(El e) {
+  StoredPicture s = storedPicture(e);
+  if (e == El::Rucni) s.bytes = s.bytes.first(100);
+  if (e == El::Image2) s.bytes = s.bytes.first(s.bytes.size() - 1);
+  return s;
+}
+
+// A picture that fails is drawn empty, once tried is not tried again, and
+// takes no place in the cache; the game and the other pictures go on.
+TEST(Pictures, ARefusedPictureIsDrawnEmptyAndNotRetried) {
+  class NoQuestions : public YesNo {
+    std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
+  } no;
+  TOkno game{no};
   game.FormCreate();
   game.okno.hide(El::VAROVANI);
-  EmbeddedPictures pictures;
+  EmbeddedPictures pictures(damagedRucniAndPlanB);
   Renderer renderer(&pictures);
   Framebuffer fb;
-  renderer.draw(game.okno, {}, fb);
-  EXPECT_EQ(pictures.decodes(El::Rucni), 0) << "nothing is decoded before it is shown";
   game.okno.show(El::PlanB);
-  game.stav.Misto = -1;
-  for (int visit = 0; visit < 5; ++visit) {
+  game.stav.Misto = kPlanB;
+  for (int visit = 0; visit < 3; ++visit) {
+    renderer.draw(game.okno, {}, fb);
     game.Place6Click();
     renderer.draw(game.okno, {}, fb);
     game.RucniMouseDown({.ssRight = true});
-    renderer.draw(game.okno, {}, fb);
   }
   EXPECT_EQ(pictures.decodes(El::Rucni), 1);
-  EXPECT_EQ(pictures.decodes(El::Sklep), 0);
-  // And what is drawn is the photograph's own top-left corner.
+  EXPECT_EQ(pictures.decodes(El::Image2), 1);
+  EXPECT_EQ(pictures.picture(El::Rucni), nullptr);
+  EXPECT_EQ(pictures.held(), 0);
   game.Place6Click();
   renderer.draw(game.okno, {}, fb);
   const Rect scene = windowRect(El::Rucni);
-  EXPECT_EQ(fb.at(scene.x, scene.y), pictures.picture(El::Rucni)->at(0, 0));
+  EXPECT_EQ(fb.rgb(scene.x + 10, scene.y + 10), def(El::Panel6).colour);
+  game.NaPlanAClick();
+  renderer.draw(game.okno, {}, fb);
+  EXPECT_EQ(pictures.held(), 1) << "the plan of building A";
 }
 
 TEST(Pictures, DamagedDataIsRefusedNotFatal) {
-  auto jpeg = storedPicture(El::Kabinet);
-  auto bmp = storedPicture(El::Mic);
+  auto jpeg = bytesOf(El::Kabinet);
+  auto bmp = sourceFile("Mic.bmp");
+  auto packed = bytesOf(El::Ohen);
   ASSERT_GT(jpeg.size(), 1000u);
-  std::vector<std::uint8_t> truncated(jpeg.begin(), jpeg.begin() + 600);
-  std::vector<std::uint8_t> garbled(jpeg.begin(), jpeg.end());
-  for (std::size_t i = 200; i < garbled.size(); i += 7) garbled[i] ^= 0x5A;
-  std::vector<std::uint8_t> notJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0};
+  ASSERT_EQ(storedPicture(El::Ohen).format, StoredFormat::PackedBmp);
+  auto garble = [](std::span<const std::uint8_t> from, std::size_t start) {
+    std::vector<std::uint8_t> g(from.begin(), from.end());
+    for (std::size_t i = start; i < g.size(); i += 7) g[i] ^= 0x5A;
+    return g;
+  };
   // A truncated or garbled photograph either decodes to something of its
   // size (libjpeg pads what is missing) or is refused; it never ends us.
-  for (const auto* data : {&truncated, &garbled}) {
-    auto b = decodeJpeg(*data);
+  for (const auto& data : {std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 600),
+                           garble(jpeg, 200)}) {
+    auto b = decodeJpeg(data);
     if (b) {
       EXPECT_EQ(b->width * b->height, 320 * 240);
     }
   }
-  EXPECT_FALSE(decodeJpeg(notJpeg).has_value());
-  EXPECT_FALSE(decodeJpeg({}).has_value());
+  EXPECT_FALSE(decodeJpeg(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0}));
+  EXPECT_FALSE(decodeJpeg(std::span<const std::uint8_t>{}));
 
   std::vector<std::uint8_t> shortBmp(bmp.begin(), bmp.begin() + 100);
-  std::vector<std::uint8_t> hugeBmp(bmp.begin(), bmp.end());
+  std::vector<std::uint8_t> hugeBmp = bmp;
   hugeBmp[18 + 2] = 0x7F;  // width in the millions
-  std::vector<std::uint8_t> paletted(bmp.begin(), bmp.end());
+  std::vector<std::uint8_t> paletted = bmp;
   paletted[28] = 8;
   for (const auto* data : {&shortBmp, &hugeBmp, &paletted})
     EXPECT_FALSE(decodeBmp(*data).has_value());
   EXPECT_TRUE(decodeBmp(bmp).has_value());
+
+  // A packed drawing is all there with its checksum right, or refused; a
+  // refusal also empties the buffer it was decoding into.
+  std::vector<std::uint8_t> badChecksum(packed.begin(), packed.end());
+  badChecksum.back() ^= 1;
+  std::vector<std::uint8_t> extraRow(packed.begin(), packed.end());
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } refused[] = {
+      {"cut short", {packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2)}},
+      {"without its checksum", {packed.begin(), packed.end() - 4}},
+      {"wrong checksum", badChecksum},
+      {"garbled", garble(packed, 40)},
+      {"not zlib at all", bmp},
+      {"empty", {}},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    Bitmap b = *decodeJpeg(jpeg);
+    EXPECT_FALSE(decodePackedBmp(c.bytes, b));
+    EXPECT_EQ(b.width, 0);
+    EXPECT_TRUE(b.pixels.empty());
+  }
 }
 
 // A grey 8x8 photograph of headers only: quantisation and Huffman tables,

@@ -639,3 +639,18 @@ TEST(DriverInput, RenderTakesTheRestOfTheLineAsThePath) {
 
 }  // namespace
 }  // namespace kravalon
+
+namespace kravalon {
+namespace {
+
+TEST(DriverInput, WhereNamesTheRectangleClickAims) {
+  Driver d;
+  EXPECT_EQ(d.handle("where NewGame"),
+            R"({"x":0,"y":0,"w":100,"h":25,"centre":[50,12],"showing":true})");
+  EXPECT_EQ(d.handle("where Kabinet"),
+            R"({"x":1,"y":26,"w":318,"h":238,"centre":[160,145],"showing":false})");
+  EXPECT_EQ(d.handle("where Desetiny"), R"({"ok":false,"error":"unknown element: Desetiny"})");
+}
+
+}  // namespace
+}  // namespace kravalon

@@ -210,6 +210,7 @@ const Driver::Command Driver::kCommands[] = {
   {"show",   1, 1,           &Driver::cmdShowHide,  "show ELEMENT"},
   {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
+  {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT"},
 };
 // clang-format on
 
@@ -365,6 +366,18 @@ std::string Driver::cmdRender(const Words& w) {
   if (!writePng(std::string(path), session_.frame(), &error))
     return failure("cannot write " + quoted(path) + ": " + error);
   return kOk;
+}
+
+// Where an element stands in the window, and whether it can be seen: what a
+// test driving a real window needs to aim its clicks as `click` does.
+std::string Driver::cmdWhere(const Words& w) {
+  auto e = windowElement(w[1]);
+  if (!e) return failure("unknown element: " + quoted(w[1]));
+  Rect r = windowRect(*e);
+  return "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
+         ",\"w\":" + std::to_string(r.w) + ",\"h\":" + std::to_string(r.h) +
+         ",\"centre\":[" + std::to_string(r.x + r.w / 2) + "," + std::to_string(r.y + r.h / 2) +
+         "],\"showing\":" + (game().okno.showing(*e) ? "true" : "false") + "}";
 }
 
 std::string Driver::cmdQuit(const Words&) {

@@ -71,6 +71,7 @@ class Driver {
   std::string cmdSet(const Words& w);
   std::string cmdShowHide(const Words& w);
   std::string cmdCheck(const Words& w);
+  std::string cmdWhere(const Words& w);
 
   ScriptedAnswers answers_;
   Session session_{&answers_};

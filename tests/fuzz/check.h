@@ -14,10 +14,10 @@ inline void checkDecoded(const std::optional<Bitmap>& b) {
   if (b->width <= 0 || b->height <= 0 || b->width > 4096 || b->height > 4096) std::abort();
   if (b->pixels.size() != static_cast<std::size_t>(b->width) * static_cast<std::size_t>(b->height))
     std::abort();
-  // Only 0x00RRGGBB; a stray high byte would mean a pixel was read from
-  // outside its row.
+  // The decoders reuse buffers without clearing them and write 0xFF above
+  // every colour: any other top byte is a pixel they never wrote.
   for (std::uint32_t p : b->pixels)
-    if (p >> 24) std::abort();
+    if (p >> 24 != 0xFF) std::abort();
 }
 
 }  // namespace kravalon::fuzz

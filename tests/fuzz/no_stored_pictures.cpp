@@ -3,6 +3,6 @@
 #include "frontend/pictures.h"
 
 namespace kravalon {
-std::span<const std::uint8_t> storedPicture(El) { return {}; }
+StoredPicture storedPicture(El) { return {}; }
 std::span<const std::uint8_t> storedWindowIcon() { return {}; }
 }  // namespace kravalon

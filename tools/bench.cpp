@@ -1,0 +1,223 @@
+// Times what the window spends its CPU on, in-process, each against the least
+// the same job could cost, taken side by side in turns so that the load of
+// the machine falls on both alike:
+//
+//   full redraw        Session::draw() after invalidate()     a clear and a copy of the frame
+//   message line       Session::draw() after a new line       a clear and a copy of the frame
+//   photograph decode  decodeJpeg() into a reused picture     libjpeg-turbo alone, to BGRX
+//   drawing decode     decodePackedBmp() of a plan            zlib's uncompress of the same bytes
+//
+// Prints one line per measure: medians, ranges and the median of the
+// per-round ratios; with --json, one JSON object per line for bench/run.sh.
+//
+//   kravalon-bench [--rounds N] [--json]
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include "frontend/pictures.h"
+#include "frontend/session.h"
+
+namespace kravalon {
+namespace {
+
+volatile std::uint32_t gSink;  // keeps the compiler from dropping work nobody reads
+
+double microseconds(const std::function<void()>& job) {
+  const auto start = std::chrono::steady_clock::now();
+  job();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  const double at = q * static_cast<double>(v.size() - 1);
+  const auto lo = static_cast<std::size_t>(at);
+  const std::size_t hi = std::min(lo + 1, v.size() - 1);
+  return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+struct Pair {
+  const char* name;
+  const char* subject;
+  const char* reference;
+  std::function<void(int)> prepare;  // before each round, untimed
+  std::function<void(int)> measured;
+  std::function<void(int)> least;
+};
+
+void run(const Pair& p, int rounds, bool json) {
+  std::vector<double> subject, reference, ratio;
+  for (int r = -rounds / 10; r < rounds; ++r) {  // the first tenth warms up, unrecorded
+    // Which goes first alternates, so neither always finds the caches the
+    // other left.
+    double s = 0, l = 0;
+    auto subjectTurn = [&] {
+      p.prepare(r);
+      s = microseconds([&] { p.measured(r); });
+    };
+    if (r % 2 == 0) {
+      subjectTurn();
+      l = microseconds([&] { p.least(r); });
+    } else {
+      l = microseconds([&] { p.least(r); });
+      subjectTurn();
+    }
+    if (r < 0) continue;
+    subject.push_back(s);
+    reference.push_back(l);
+    ratio.push_back(s / l);
+  }
+  const double sm = quantile(subject, 0.5), lm = quantile(reference, 0.5);
+  const double rm = quantile(ratio, 0.5), r1 = quantile(ratio, 0.25), r3 = quantile(ratio, 0.75);
+  const auto [smin, smax] = std::minmax_element(subject.begin(), subject.end());
+  const auto [lmin, lmax] = std::minmax_element(reference.begin(), reference.end());
+  if (json) {
+    std::printf(
+        "{\"name\":\"%s\",\"rounds\":%d,\"subject_us\":[%.2f,%.2f,%.2f],"
+        "\"reference_us\":[%.2f,%.2f,%.2f],\"ratio\":[%.3f,%.3f,%.3f]}\n",
+        p.name, rounds, *smin, sm, *smax, *lmin, lm, *lmax, r1, rm, r3);
+  } else {
+    std::printf("%-18s %s: %.1f us (%.1f-%.1f); %s: %.1f us (%.1f-%.1f); ratio %.2f (%.2f-%.2f)\n",
+                p.name, p.subject, sm, *smin, *smax, p.reference, lm, *lmin, *lmax, rm, r1, r3);
+  }
+  std::fflush(stdout);
+}
+
+// libjpeg-turbo as a program would call it with nothing around it: its own
+// error handler, the same decoding choices as ours, rows straight into a
+// buffer made once.
+void rawDecode(std::span<const std::uint8_t> jpeg, std::vector<std::uint32_t>& into,
+               std::vector<JSAMPROW>& rows) {
+  jpeg_decompress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_EXT_BGRX;
+  jpeg_start_decompress(&cinfo);
+  const std::size_t w = cinfo.output_width, h = cinfo.output_height;
+  if (into.size() < w * h) into.resize(w * h);
+  rows.resize(h);
+  for (std::size_t y = 0; y < h; ++y) rows[y] = reinterpret_cast<JSAMPROW>(&into[y * w]);
+  while (cinfo.output_scanline < cinfo.output_height)
+    jpeg_read_scanlines(&cinfo, rows.data() + cinfo.output_scanline,
+                        cinfo.output_height - cinfo.output_scanline);
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+}
+
+class NoQuestions : public YesNo {
+  std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
+};
+
+}  // namespace
+}  // namespace kravalon
+
+int main(int argc, char** argv) {
+  using namespace kravalon;
+  int rounds = 400;
+  bool json = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--json") == 0) {
+      json = true;
+    } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+      rounds = std::max(10, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: kravalon-bench [--rounds N] [--json]\n");
+      return 2;
+    }
+  }
+
+  // A place in the middle of the game: its photograph, the questions, three
+  // things carried and a line of the exchange.
+  NoQuestions no;
+  Session session(&no);
+  TOkno& game = session.game();
+  game.okno.hide(El::VAROVANI);
+  game.okno.show(El::Panel7);
+  game.stav.Misto = 7;
+  for (int i = index(El::SpeedButton1); i <= index(El::SpeedButton6); ++i)
+    game.okno.show(static_cast<El>(i));
+  for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
+  session.draw();
+
+  // What any window pays to show a frame at all: clear it and copy it out.
+  Framebuffer cleared;
+  std::vector<std::uint32_t> shown(cleared.pixels.size());
+  auto clearAndCopy = [&](int) {
+    std::fill(cleared.pixels.begin(), cleared.pixels.end(), std::uint32_t{0xD4D0C8});
+    std::memcpy(shown.data(), cleared.pixels.data(), shown.size() * sizeof(std::uint32_t));
+    gSink = shown[shown.size() / 2];
+  };
+  auto present = [&] { gSink = session.frame().pixels[session.frame().pixels.size() / 2]; };
+
+  run({"full_redraw", "draw() of the whole frame", "clear and copy",
+       [&](int) { session.invalidate(); },
+       [&](int) {
+         session.draw();
+         present();
+       },
+       clearAndCopy},
+      rounds, json);
+
+  run({"message_line", "draw() after a new line", "clear and copy",
+       [&](int r) { game.Text(r % 2 ? kPlanAPlaces : kPlanBPlaces); },
+       [&](int) {
+         session.draw();
+         present();
+       },
+       clearAndCopy},
+      rounds, json);
+
+  // Every photograph in turn, the same one for both sides of a round.
+  std::vector<std::span<const std::uint8_t>> photos;
+  for (int i = 0; i < kElementCount; ++i) {
+    const StoredPicture s = storedPicture(static_cast<El>(i));
+    if (s.format == StoredFormat::Jpeg && !s.bytes.empty()) photos.push_back(s.bytes);
+  }
+  Bitmap decoded;
+  std::vector<std::uint32_t> raw;
+  std::vector<JSAMPROW> rows;
+  auto photo = [&](int r) { return photos[static_cast<std::size_t>(r + rounds) % photos.size()]; };
+  run({"photograph_decode", "decodeJpeg()", "libjpeg-turbo alone", [](int) {},
+       [&](int r) {
+         decodeJpeg(photo(r), decoded);
+         gSink = decoded.pixels[0];
+       },
+       [&](int r) {
+         rawDecode(photo(r), raw, rows);
+         gSink = raw[0];
+       }},
+      rounds, json);
+
+  const StoredPicture plan = storedPicture(El::Image2);
+  std::vector<std::uint8_t> inflated(320 * 240 * 3 + 4096);
+  run({"drawing_decode", "decodePackedBmp() of a plan", "zlib's uncompress alone", [](int) {},
+       [&](int) {
+         decodePackedBmp(plan.bytes, decoded);
+         gSink = decoded.pixels[0];
+       },
+       [&](int) {
+         uLongf size = static_cast<uLongf>(inflated.size());
+         uncompress(inflated.data(), &size, plan.bytes.data(), static_cast<uLong>(plan.bytes.size()));
+         gSink = inflated[size / 2];
+       }},
+      rounds, json);
+  return 0;
+}
