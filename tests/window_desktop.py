@@ -66,7 +66,7 @@ class Game:
         return int(g["WIDTH"]), int(g["HEIGHT"])
 
     def wait_for_size(self, w, h):
-        for _ in range(60):
+        for _ in range(100):
             if self.geometry() == (w, h):
                 return True
             time.sleep(0.05)
@@ -150,8 +150,13 @@ def full_screen(game, driver, work):
     desktop = Desktop("1280x1024")
     try:
         g = Game(game, desktop)
-        run(["wmctrl", "-i", "-r", g.wid, "-b", "add,fullscreen"], desktop.env)
-        if not g.wait_for_size(1280, 1024):
+        # The window manager ignores a request for a window it does not
+        # manage yet, which on a busy machine can be just after it appears.
+        for _ in range(5):
+            run(["wmctrl", "-i", "-r", g.wid, "-b", "add,fullscreen"], desktop.env)
+            if g.wait_for_size(1280, 1024):
+                break
+        else:
             fail(f"full screen: the window is {g.geometry()}")
         # 1280x1024 holds the game twice over, centred at (160, 175).
         ox, oy = (1280 - 960) // 2, (1024 - 674) // 2
