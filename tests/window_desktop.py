@@ -161,13 +161,16 @@ def full_screen(game, driver, work):
         # 1280x1024 holds the game twice over, centred at (160, 175).
         ox, oy = (1280 - 960) // 2, (1024 - 674) // 2
         g.click(ox + 2 * CHECKBOX1[0], oy + 2 * CHECKBOX1[1])
-        real = g.shot(os.path.join(work, "full.png"))
         expected = driver_render(driver, driver_clicks([CHECKBOX1]),
                                  os.path.join(work, "checked.png"), work)
         framed = os.path.join(work, "checked-full.png")
         run(["convert", "-size", "1280x1024", "xc:black", "(", expected, "-scale", "200%", ")",
              "-geometry", f"+{ox}+{oy}", "-composite", framed], desktop.env)
-        n = differing_pixels(real, framed, desktop.env)
+        # A busy machine may take a while to show the click.
+        for _ in range(10):
+            n = differing_pixels(g.shot(os.path.join(work, "full.png")), framed, desktop.env)
+            if n == 0:
+                break
         if n:
             fail(f"full screen: {n} pixels differ from the driver's render, doubled and centred")
         run(["wmctrl", "-i", "-r", g.wid, "-b", "remove,fullscreen"], desktop.env)
