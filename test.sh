@@ -7,15 +7,16 @@
 #   ./test.sh sanitize          the same suite under ASan and UBSan
 #   ./test.sh deb               the Debian package: build, lint, install, remove
 #   ./test.sh windows           the Windows program and installer, under Wine
+#   ./test.sh web               the web page, played to the ending in Chromium
 set -eu
 cd "$(dirname "$0")"
-parts=${*:-desktop sanitize deb windows}
+parts=${*:-desktop sanitize deb windows web}
 jobs=$(nproc)
-# Every part needs the native build; the Windows one its own toolchain too.
-case " $parts " in
-  *" windows "*) tools/setup-debian.sh desktop windows ;;
-  *) tools/setup-debian.sh desktop ;;
-esac
+# Every part needs the native build; the ports their own toolchains too.
+targets=desktop
+case " $parts " in *" windows "*) targets="$targets windows" ;; esac
+case " $parts " in *" web "*) targets="$targets web" ;; esac
+tools/setup-debian.sh $targets
 
 for part in $parts; do
   case $part in
@@ -44,8 +45,18 @@ for part in $parts; do
       cmake --build --preset windows -j"$jobs"
       /usr/bin/python3 tests/windows/run.py build-windows build
       ;;
+    web)
+      # The page is held against the native driver's renders and plays the
+      # explorer's play-through. The first configure of the web build makes
+      # its libraries (tools/build-deps.sh, about ten minutes, then cached).
+      cmake --preset default
+      cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore
+      cmake --preset web
+      cmake --build --preset web -j"$jobs"
+      node --test --test-reporter=spec tests/web/
+      ;;
     *)
-      echo "test.sh: no such part: $part (desktop, sanitize, deb, windows)" >&2
+      echo "test.sh: no such part: $part (desktop, sanitize, deb, windows, web)" >&2
       exit 2
       ;;
   esac

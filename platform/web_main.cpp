@@ -66,9 +66,12 @@ class Page {
         if (auto k = keyOf(ev.key.keysym.sym)) session_.key(*k);
         break;
       case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_.activate();
         if (ev.window.event == SDL_WINDOWEVENT_LEAVE) session_.mouseLeave();
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) present();
         break;
+      // The tab is closing: as the window's close, with nothing asked.
+      case SDL_APP_TERMINATING: session_.close(); break;
       default: break;
     }
   }
@@ -104,6 +107,11 @@ class Page {
   // After anything happened: draw what changed, show the cursor the game
   // asks for, and keep one browser timeout for the next deadline.
   void settle() {
+    if (session_.closing()) {
+      if (timeout_) emscripten_clear_timeout(*timeout_);
+      timeout_.reset();
+      return;
+    }
     if (session_.draw()) present();
     Cursor c = session_.cursor();
     if (c != cursor_ && cursors_[static_cast<std::size_t>(c)]) {

@@ -16,15 +16,33 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kravalon_icon})
 set(kravalon_shell ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/shell.html.in ${kravalon_shell} @ONLY)
 
-add_executable(kravalon ${CMAKE_CURRENT_LIST_DIR}/../web_main.cpp)
-set_target_properties(kravalon PROPERTIES SUFFIX .html LINK_DEPENDS ${kravalon_shell})
 if(TARGET SDL2::SDL2-static)
   set(kravalon_sdl SDL2::SDL2-static)
 else()
   set(kravalon_sdl SDL2::SDL2)
 endif()
-target_link_libraries(kravalon PRIVATE kravalon_platform ${kravalon_sdl})
-target_link_options(kravalon PRIVATE
-  --shell-file ${kravalon_shell}
-  -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sALLOW_MEMORY_GROWTH=1)
+
+# A self-built SDL2 asks for these library functions at link time. Given in
+# a response file: no quoting gets a '$' through CMake's link rule and the
+# shell intact.
+set(kravalon_web_rsp ${CMAKE_CURRENT_BINARY_DIR}/web-link.rsp)
+file(WRITE ${kravalon_web_rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
+
+# One self-contained page for a program: the shell with everything inlined.
+function(kravalon_web_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS ${kravalon_shell})
+  target_link_libraries(${target} PRIVATE ${kravalon_sdl})
+  target_link_options(${target} PRIVATE
+    --shell-file ${kravalon_shell}
+    -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
+    -sALLOW_MEMORY_GROWTH=1 @${kravalon_web_rsp})
+endfunction()
+
+add_executable(kravalon ${CMAKE_CURRENT_LIST_DIR}/../web_main.cpp)
+target_link_libraries(kravalon PRIVATE kravalon_platform)
+kravalon_web_page(kravalon)
+
+# The bench's yardstick: an SDL2 page that only fills its canvas once, built
+# the same way (bench/web/).
+add_executable(kravalon-empty-page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/empty_page.cpp)
+kravalon_web_page(kravalon-empty-page)

@@ -1,0 +1,291 @@
+// The web page in Debian's chromium, opened from disk: how it stands in the
+// browser window, the whole game played to the ending with the real mouse
+// and compared with the driver pixel for pixel, and how it behaves on the
+// browser's real clock.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Driver, playThrough } from './lib/driver.mjs';
+import { canvasBox, GAME, launch, open, paths, Twin } from './lib/page.mjs';
+import { compareScaled, decodePng } from './lib/png.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const CURSORS = { default: 'arrow', auto: 'arrow', pointer: 'hand', crosshair: 'cross', text: 'ibeam' };
+
+describe('the page', () => {
+  test('is one file that needs nothing else, in Czech, titled, with the icon', async (t) => {
+    const requests = [];
+    const { page, context, errors } = await open(browser);
+    t.after(() => context.close());
+    page.on('request', (r) => requests.push(r.url()));
+    await page.reload();
+    await page.waitForFunction(() => window.kravalonFrames.count > 0);
+    const url = pathToFileURL(paths.page).href;
+    assert.ok(requests.includes(url));
+    assert.deepEqual(requests.filter((u) => u !== url && !u.startsWith('data:')), []);
+    assert.equal(await page.title(), 'Kravalon');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+    const icon = await page.evaluate(() => document.querySelector('link[rel=icon]').href);
+    assert.match(icon, /^data:image\/png;base64,/);
+    const png = Buffer.from(icon.split(',')[1], 'base64');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [32, 32], 'a 32x32 PNG');
+    assert.deepEqual(errors, []);
+  });
+
+  // The largest whole scale that fits, centred on whole pixels (a half is
+  // dropped), the top left corner kept in view when the window is too small.
+  test('shows the game at the largest whole scale, centred, crisp, with no scroll bars', async (t) => {
+    const { page, context } = await open(browser, { width: 480, height: 337 });
+    t.after(() => context.close());
+    const driver = new Driver(paths.driver);
+    const dir = mkdtempSync(join(tmpdir(), 'kravalon-web-'));
+    const notice = await driver.render(join(dir, 'notice.png'));
+    rmSync(dir, { recursive: true });
+    await driver.close();
+    const sizes = [[480, 337], [400, 300], [959, 700], [961, 675], [1101, 801], [1920, 1080], [2599, 1799]];
+    for (const [width, height] of sizes) {
+      await page.setViewportSize({ width, height });
+      const scale = Math.max(1, Math.min(Math.floor(width / GAME.width), Math.floor(height / GAME.height)));
+      const left = Math.max(0, Math.floor((width - GAME.width * scale) / 2));
+      const top = Math.max(0, Math.floor((height - GAME.height * scale) / 2));
+      const box = await canvasBox(page);
+      assert.deepEqual([box.left, box.top, box.width, box.height],
+                       [left, top, GAME.width * scale, GAME.height * scale], `in ${width}x${height}`);
+      const room = await page.evaluate(() => [
+        window.innerWidth - document.documentElement.clientWidth,
+        window.innerHeight - document.documentElement.clientHeight,
+      ]);
+      assert.deepEqual(room, [0, 0], `no scroll bars in ${width}x${height}`);
+      if (width < GAME.width || height < GAME.height) continue;
+      const shot = decodePng(await page.screenshot({ clip: { x: left, y: top, width: box.width, height: box.height } }));
+      const { differing, first } = compareScaled(shot, notice, scale);
+      assert.equal(differing, 0, `the notice in ${width}x${height}: ${first}`);
+    }
+  });
+
+  // In a scene the top bar's buttons, the picture and the message line each
+  // have their own cursor. On either side of their edges, at the first and
+  // the last page pixel of a game pixel, the page shows the cursor the
+  // driver names for that game pixel.
+  test('maps the mouse back to game pixels exactly and shows the game\'s cursors', async (t) => {
+    for (const [width, height] of [[700, 500], [1101, 801], [1920, 1080]]) {
+      const twin = await Twin.start(browser, { width, height });
+      t.after(() => twin.close());
+      for (const name of ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'Button1', 'NewGame', 'JduDoToho'])
+        await twin.press(name);
+      const seen = new Set();
+      for (const name of ['NewGame', 'HowTo', 'Kabinet', 'Texty']) {
+        const { x, y, w, h } = await twin.driver.send(`where ${name}`);
+        const probes = [[x, y], [x - 1, y], [x, y - 1], [x + w - 1, y + h - 1], [x + w, y + h - 1], [x + w - 1, y + h]];
+        for (const [gx, gy] of probes) {
+          if (gx < 0 || gy < 0 || gx >= GAME.width || gy >= GAME.height) continue;
+          for (const offset of [0, twin.box.scale - 1]) {
+            await twin.move(gx, gy, offset);
+            const want = (await twin.driver.send('ui')).cursor;
+            const css = await twin.page.evaluate(() => getComputedStyle(document.getElementById('canvas')).cursor);
+            assert.equal(CURSORS[css], want, `${name} (${gx}, ${gy}) +${offset} at scale ${twin.box.scale}`);
+            seen.add(want);
+          }
+        }
+      }
+      assert.deepEqual([...seen].sort(), ['arrow', 'cross', 'hand', 'ibeam'], 'the probes met every cursor');
+    }
+  });
+});
+
+// The shortest play-through on the page, each action given to the driver
+// too, on the page's paused clock; the canvas is held against the driver's
+// render along the way.
+describe('a whole game with the mouse', () => {
+  let twin;
+  const play = playThrough(paths.explore);
+  let next = 0;
+
+  // Plays on up to and including the first command `until` accepts.
+  async function playUntil(until = () => false) {
+    while (next < play.length) {
+      const words = play[next++];
+      await perform(words);
+      if (until(words)) return;
+    }
+  }
+
+  async function perform([verb, ...rest]) {
+    switch (verb) {
+      case 'check': {
+        const { checked } = await twin.state();
+        if (checked.includes(rest[0]) !== (rest[1] === '1')) await twin.press(rest[0]);
+        break;
+      }
+      case 'click': await twin.press(rest[0]); break;
+      case 'press': await twin.press(rest[0], rest[1]); break;
+      // Real time does what the driver's ticks do.
+      case 'tick': await twin.wait(100 * Number(rest[0] ?? 1)); break;
+      case 'answer': {
+        const [click, element] = play[next++];
+        assert.deepEqual([click, element], ['click', 'NewGame'], 'an answer is for a new game');
+        await twin.press('NewGame', 'left', { opensBox: true });
+        await twin.key(rest[0] === 'yes' ? 'Return' : 'Escape', { closesBox: true });
+        break;
+      }
+      default: throw new Error(`not a play-through command: ${verb}`);
+    }
+  }
+
+  async function same(name) {
+    const { differing, first } = await twin.differing(name);
+    assert.equal(differing, 0, `${differing} page pixels differ from the driver's render (${first}); both in ${paths.failures}`);
+  }
+
+  before(async () => {
+    twin = await Twin.start(browser, {
+      clock: 'paused',
+      init: () => {
+        window.menus = { shown: 0, stopped: 0 };
+        window.addEventListener('contextmenu', (e) => {
+          window.menus.shown++;
+          if (e.defaultPrevented) window.menus.stopped++;
+        });
+      },
+    });
+    assert.equal(twin.box.scale, 2, 'played at scale 2, so that the mouse is mapped back');
+  });
+  after(async () => { await twin?.close(); });
+
+  test('the notice', async () => {
+    await same('notice');
+  });
+
+  test('the about page', async () => {
+    await playUntil(([verb, name]) => verb === 'click' && name === 'Button1');
+    await twin.press('HowTo');
+    await same('about');
+    await twin.press('OKi');
+  });
+
+  test('the intro', async () => {
+    await playUntil(([verb, name]) => verb === 'click' && name === 'NewGame');
+    await same('intro');
+  });
+
+  test('a scene, the mouse resting on its question', async () => {
+    await playUntil(([verb]) => verb === 'press');
+    await same('scene');
+    await playUntil(([verb, name]) => verb === 'click' && name.startsWith('SpeedButton'));
+    await same('question');
+  });
+
+  test('a tooltip, after the mouse rests half a second', async () => {
+    await twin.move(...(await twin.centre('NewGame')));
+    await twin.wait(600);
+    const { tooltip } = await twin.driver.send('ui');
+    assert.ok(tooltip, 'the driver shows a tooltip too');
+    await same('tooltip');
+  });
+
+  test('a plan', async () => {
+    await playUntil(([verb, name]) => verb === 'click' && name.startsWith('NaPlan'));
+    await same('plan');
+  });
+
+  test('the ending', async () => {
+    await playUntil();
+    const { visible } = await twin.state();
+    assert.ok(visible.includes('Ending'), 'the play-through ends the game');
+    await same('ending');
+    const menus = await twin.page.evaluate(() => window.menus);
+    assert.ok(menus.shown > 0, 'right clicks were played');
+    assert.equal(menus.stopped, menus.shown, 'no right click opened the browser\'s menu');
+  });
+
+  test('the Yes/No box of a new game, answered Yes', async () => {
+    await twin.press('NewGame', 'left', { opensBox: true });
+    await same('yes-no');
+    await twin.key('Return', { closesBox: true });
+    assert.equal((await twin.state()).Misto, 1);
+    await same('new game');
+    assert.deepEqual(twin.errors, []);
+  });
+});
+
+// On the browser's own clock: what happens by itself, and nothing else.
+describe('on the real clock', () => {
+  let twin;
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+  // The canvas matches the driver's render within `ms`.
+  async function becomes(name, ms) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const { differing, first } = await twin.differing(name);
+      if (differing === 0) return;
+      assert.ok(Date.now() < end, `${name}: ${differing} pixels still differ after ${ms} ms (${first})`);
+      await sleep(100);
+    }
+  }
+
+  // Timer callbacks and animation frames run on the page.
+  const count = () => twin.page.evaluate(() => ({ ...window.woken, frames: window.kravalonFrames.count }));
+
+  before(async () => {
+    twin = await Twin.start(browser, {
+      init: () => {
+        window.woken = { timeouts: 0, animationFrames: 0 };
+        const timeout = window.setTimeout, frame = window.requestAnimationFrame;
+        window.setTimeout = (f, ...rest) => timeout(() => { window.woken.timeouts++; f(); }, ...rest);
+        window.requestAnimationFrame = (f) => frame((t) => { window.woken.animationFrames++; f(t); });
+      },
+    });
+  });
+  after(async () => { await twin?.close(); });
+
+  test('at rest the page does nothing at all', async () => {
+    const before = await count();
+    await sleep(1500);
+    assert.deepEqual(await count(), before);
+  });
+
+  test('a tooltip comes by itself', async () => {
+    for (const box of ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4']) await twin.press(box);
+    await twin.press('Button1');
+    await twin.move(...(await twin.centre('HowTo')));
+    await twin.driver.send('wait 600');
+    await becomes('real tooltip', 2000);
+  });
+
+  test('the message line moves on by itself, and only its changes are drawn', async () => {
+    await twin.press('NewGame');
+    await twin.press('JduDoToho');
+    await twin.press('Kabinet', 'right');
+    await twin.press('Place6');
+    await twin.press('SpeedButton2');  // a question: two more lines follow
+    const started = Date.now();
+    const [x, y] = [GAME.width - 1, GAME.height - 1];
+    await twin.move(x, y);
+    const { hovered, tooltip } = await twin.driver.send('ui');
+    assert.deepEqual([hovered, tooltip], [null, null], 'the mouse rests on nothing');
+    const drawn = await count();
+    await sleep(Math.max(0, 3000 - (Date.now() - started)));
+    const ticking = await count();
+    assert.equal(ticking.frames, drawn.frames, 'the timer ticks, but nothing changes on screen');
+    assert.ok(ticking.timeouts - drawn.timeouts >= 20, 'the game\'s timer ticks');
+    await twin.driver.send('wait 5000');
+    await becomes('next line', 4000);
+  });
+
+  test('closing the tab asks nothing, even with the Yes/No box up', async () => {
+    await twin.press('NewGame', 'left', { opensBox: true });
+    const dialogs = [];
+    twin.page.on('dialog', (d) => { dialogs.push(d.type()); d.dismiss(); });
+    const closed = twin.page.waitForEvent('close');
+    await twin.page.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(dialogs, []);
+  });
+});
