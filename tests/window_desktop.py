@@ -83,13 +83,18 @@ class Game:
         return path
 
     def close(self):
-        """Closes it from the window manager, as its close button does."""
-        run(["wmctrl", "-i", "-c", self.wid], self.env)
-        try:
-            return self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("the game did not end when its window was closed")
+        """Closes it from the window manager, as its close button does. The
+        window manager ignores the request for a window it does not manage
+        yet, which on a busy machine can be just after it appeared: then it
+        is asked again."""
+        for _ in range(5):
+            run(["wmctrl", "-i", "-c", self.wid], self.env)
+            try:
+                return self.process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+        self.process.kill()
+        fail("the game did not end when its window was closed")
 
     def stop(self):
         if self.process.poll() is None:
