@@ -241,6 +241,11 @@ class Shell {
     int timeout = wait ? static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)) : -1;
     if (!connection_) return timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
     if (timeout == 0) return 0;
+    // Drawing may have read events off the connection into Xlib's own queue,
+    // where polling the socket would not see them: take them in first, and
+    // sleep only when nothing at all is waiting.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return SDL_PollEvent(&ev);
 #if defined(SDL_VIDEO_DRIVER_X11)
     pollfd fd{.fd = *connection_, .events = POLLIN, .revents = 0};
     poll(&fd, 1, timeout);
