@@ -53,6 +53,7 @@ for part in $parts; do
       cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore
       cmake --preset web
       cmake --build --preset web -j"$jobs"
+      python3 tests/web/pack_page_test.py
       node --test --test-reporter=spec tests/web/
       ;;
     *)

@@ -28,19 +28,31 @@ endif()
 set(kravalon_web_rsp ${CMAKE_CURRENT_BINARY_DIR}/web-link.rsp)
 file(WRITE ${kravalon_web_rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 
-# One self-contained page for a program: the shell with everything inlined.
+# One self-contained page for a program: the shell with everything inlined,
+# then packed (pack_page.py): the program gzipped, and the files named after
+# DEFER moved behind the script, as the first frame does not show them.
 function(kravalon_web_page target)
-  set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS ${kravalon_shell})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" DEFER)
+  set(packer ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pack_page.py)
+  set_target_properties(${target} PROPERTIES SUFFIX .html
+                        LINK_DEPENDS "${kravalon_shell};${packer};${arg_DEFER}")
   target_link_libraries(${target} PRIVATE ${kravalon_sdl})
   target_link_options(${target} PRIVATE
     --shell-file ${kravalon_shell}
     -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
     -sALLOW_MEMORY_GROWTH=1 @${kravalon_web_rsp})
+  if(arg_DEFER)
+    set(defer --defer ${arg_DEFER})
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND Python3::Interpreter ${packer} $<TARGET_FILE:${target}> ${defer}
+    VERBATIM)
 endfunction()
 
 add_executable(kravalon ${CMAKE_CURRENT_LIST_DIR}/../web_main.cpp)
 target_link_libraries(kravalon PRIVATE kravalon_platform)
-kravalon_web_page(kravalon)
+# Every picture: the first frame is the notice, which has none.
+kravalon_web_page(kravalon DEFER ${kravalon_photo_files} ${kravalon_packed_files})
 
 # The bench's yardstick: an SDL2 page that only fills its canvas once, built
 # the same way (bench/web/).

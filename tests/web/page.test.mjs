@@ -4,7 +4,7 @@
 // browser's real clock.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -287,5 +287,38 @@ describe('on the real clock', () => {
     await twin.page.close({ runBeforeUnload: true });
     await closed;
     assert.deepEqual(dialogs, []);
+  });
+});
+
+// The pictures come after the program in the page and are filled in once
+// the parser has read them; input that comes before waits for them.
+describe('a hand quicker than the page', () => {
+  test('input before the pictures are in is held, then played in order', async (t) => {
+    const dir = mkdtempSync(join(tmpdir(), 'kravalon-web-'));
+    t.after(() => rmSync(dir, { recursive: true }));
+    // The parser waits on a script just before the pictures until released.
+    const file = join(dir, 'page.html');
+    const deferred = '<script type="application/octet-stream" id="kravalon-deferred"';
+    const html = readFileSync(paths.page, 'utf8');
+    assert.equal(html.split(deferred).length, 2, 'the page carries its pictures after the program');
+    writeFileSync(file, html.replace(deferred, '<script src="https://kravalon.invalid/hold.js"></script>' + deferred));
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    const twin = await Twin.start(browser, {
+      file,
+      prepare: (context) => context.route('https://kravalon.invalid/hold.js', async (route) => {
+        await released;
+        await route.fulfill({ body: '', contentType: 'text/javascript' });
+      }),
+    });
+    t.after(() => twin.close());
+    for (const name of ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'Button1', 'NewGame'])
+      await twin.press(name);
+    const held = await twin.page.evaluate(() => [document.readyState, window.kravalonFrames.count]);
+    assert.deepEqual(held, ['loading', 1], 'nothing is drawn while the pictures are out');
+    release();
+    await twin.page.waitForFunction(() => window.kravalonFrames.count > 1);
+    const { differing, first } = await twin.differing('held input');
+    assert.equal(differing, 0, `the intro, as the driver shows it after the same clicks (${first})`);
   });
 });

@@ -47,19 +47,22 @@ function countFrames() {
 // The page at a viewport size; `clock: 'paused'` stops the page's clock at
 // load, so that time passes only when the test says, as it does for the
 // driver.
-export async function open(browser, { width = 1101, height = 801, clock = 'real', init } = {}) {
+// `file` loads another page than the game's; `prepare(context)` runs before
+// it loads.
+export async function open(browser, { width = 1101, height = 801, clock = 'real', init, file = paths.page, prepare } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+  if (prepare) await prepare(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   if (clock === 'paused') {
     await page.clock.install({ time: 0 });
-    await page.clock.pauseAt(0);
+    await page.clock.pauseAt(10_000);
   }
   await page.addInitScript(countFrames);
   if (init) await page.addInitScript(init);
-  await page.goto(pathToFileURL(paths.page).href);
+  await page.goto(pathToFileURL(file).href, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.kravalonFrames.count > 0);
   return { page, context, errors };
 }

@@ -1,0 +1,201 @@
+// The web page against an empty SDL2 page built the same way and against a
+// blank page, each loaded from disk into a freshly started headless
+// chromium, in turns. Called by bench/web/run.sh.
+//
+//   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS]
+//
+// Prints a Markdown table of medians with their ranges; a line per run goes
+// to standard error.
+import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { Driver } from '../../tests/web/lib/driver.mjs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const [gamePath, emptyPath, driverPath, runsArg] = process.argv.slice(2);
+if (!driverPath) {
+  console.error('usage: measure.mjs GAME.html EMPTY.html DRIVER [RUNS]');
+  process.exit(2);
+}
+const RUNS = Number(runsArg ?? 5);
+const SECONDS = 10;
+const CHROMIUM = process.env.KRAVALON_CHROMIUM ?? '/usr/bin/chromium';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Into the small gym, where the question "Oheň?" starts an exchange of
+// lines five seconds apart that runs longer than the measurement.
+const INTO_EXCHANGE = [
+  ['CheckBox1'], ['CheckBox2'], ['CheckBox3'], ['CheckBox4'], ['Button1'], ['NewGame'],
+  ['JduDoToho'], ['Kabinet', 'right'], ['Place7'], ['SpeedButton1'],
+];
+// Where the mouse rests during the exchange: on nothing, so no tooltip.
+const REST = [479, 336];
+
+// The clicks as game pixels, checked first through the driver: a changed
+// layout or script cannot make the bench measure a quiet page instead.
+async function exchangeClicks() {
+  const driver = new Driver(driverPath);
+  const clicks = [];
+  for (const [name, button = 'left'] of INTO_EXCHANGE) {
+    const { centre: [x, y] } = await driver.send(`where ${name}`);
+    await driver.send(`move ${x} ${y}`);
+    await driver.send(`down ${x} ${y} ${button}`);
+    await driver.send(`up ${x} ${y} ${button}`);
+    clicks.push({ x, y, button });
+  }
+  await driver.send(`move ${REST.join(' ')}`);
+  await driver.send(`wait ${SECONDS * 1000}`);
+  const { Desetiny, Misto } = await driver.send('state');
+  await driver.close();
+  if (!Desetiny || Misto !== 7) throw new Error('bench: the clicks do not leave an exchange running in the small gym');
+  return clicks;
+}
+
+// Each frame the page draws is one putImageData; the first one's time.
+function countFrames() {
+  window.kravalonFrames = { count: 0, first: null };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.kravalonFrames.count++;
+    window.kravalonFrames.first ??= performance.now();
+    return put.apply(this, args);
+  };
+}
+
+async function metrics(cdp) {
+  const { metrics: list } = await cdp.send('Performance.getMetrics');
+  return Object.fromEntries(list.map((m) => [m.name, m.value]));
+}
+
+// Main-thread task and script time over the next SECONDS, in ms.
+async function over(cdp) {
+  const before = await metrics(cdp);
+  await sleep(SECONDS * 1000);
+  const after = await metrics(cdp);
+  return {
+    task: (after.TaskDuration - before.TaskDuration) * 1000,
+    script: (after.ScriptDuration - before.ScriptDuration) * 1000,
+  };
+}
+
+// The renderer process that runs the page: the one whose CPU time grows
+// while the page spins for a moment (the browser keeps other renderers).
+async function rendererOf(browser, page) {
+  const cdp = await browser.newBrowserCDPSession();
+  const cpu = async () => new Map((await cdp.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
+  const before = await cpu();
+  await page.evaluate(() => { const end = performance.now() + 400; while (performance.now() < end); });
+  const after = await cpu();
+  let best = null, most = 0;
+  for (const [pid, t] of after) {
+    const grew = t - (before.get(pid) ?? 0);
+    if (grew > most) [best, most] = [pid, grew];
+  }
+  return best;
+}
+
+function peakKiB(pid) {
+  return Number(readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmHWM:\s+(\d+)/)[1]);
+}
+
+async function measure(kind, url, clicks) {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--force-color-profile=srgb'] });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1101, height: 801 }, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await page.addInitScript(countFrames);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await page.goto(url);
+    const figures = {};
+    if (kind !== 'blank') {
+      await page.waitForFunction(() => window.kravalonFrames.first !== null);
+      figures.first_frame_ms = await page.evaluate(() => window.kravalonFrames.first);
+    }
+    await sleep(1000);
+    const rest = await over(cdp);
+    figures.rest_task_ms = rest.task;
+    figures.rest_script_ms = rest.script;
+    if (kind === 'game') {
+      const box = await page.evaluate(() => {
+        const b = document.getElementById('canvas').getBoundingClientRect();
+        return { left: b.left, top: b.top, scale: b.width / 480 };
+      });
+      const at = (x, y) => [box.left + x * box.scale + Math.floor(box.scale / 2), box.top + y * box.scale + Math.floor(box.scale / 2)];
+      for (const { x, y, button } of clicks) await page.mouse.click(...at(x, y), { button });
+      await page.mouse.move(...at(...REST));
+      const drawn = await page.evaluate(() => window.kravalonFrames.count);
+      const exchange = await over(cdp);
+      figures.exchange_task_ms = exchange.task;
+      figures.exchange_script_ms = exchange.script;
+      figures.exchange_frames = (await page.evaluate(() => window.kravalonFrames.count)) - drawn;
+    }
+    const m = await metrics(cdp);
+    figures.js_heap_kib = m.JSHeapUsedSize / 1024;
+    figures.peak_rss_kib = peakKiB(await rendererOf(browser, page));
+    return figures;
+  } finally {
+    await browser.close();
+  }
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+const dir = mkdtempSync(join(tmpdir(), 'kravalon-bench-'));
+try {
+  const blank = join(dir, 'blank.html');
+  writeFileSync(blank, '<!doctype html><html lang="cs"><title>blank</title><canvas width="480" height="337"></canvas></html>\n');
+  const pages = { blank, empty: resolve(emptyPath), game: resolve(gamePath) };
+  const clicks = await exchangeClicks();
+  const results = { blank: [], empty: [], game: [] };
+  const kinds = Object.keys(results);
+  for (let run = 1; run <= RUNS; run++) {
+    // A different one goes first each run.
+    for (let i = 0; i < kinds.length; i++) {
+      const kind = kinds[(run + i) % kinds.length];
+      const figures = await measure(kind, pathToFileURL(pages[kind]).href, clicks);
+      results[kind].push(figures);
+      console.error(`run ${run} ${kind}: ` + Object.entries(figures).map(([k, v]) => `${k}=${v.toFixed(1)}`).join(', '));
+    }
+  }
+
+  const size = (path) => {
+    const bytes = readFileSync(path);
+    return { raw: bytes.length / 1024, gzip: gzipSync(bytes, { level: 9 }).length / 1024 };
+  };
+  const sizes = { empty: size(pages.empty), game: size(pages.game) };
+  const fmt = (v, digits = 1) => v === undefined ? '-' : v.toLocaleString('en-US', { minimumFractionDigits: digits, maximumFractionDigits: digits });
+  const stat = (kind, key) => {
+    const xs = results[kind].map((f) => f[key]).filter((v) => v !== undefined);
+    if (!xs.length) return { text: '-' };
+    const m = median(xs);
+    return { m, text: `${fmt(m)} (${fmt(Math.min(...xs))}-${fmt(Math.max(...xs))})` };
+  };
+  const row = (label, key, goal = '', against = 'empty') => {
+    const b = stat('blank', key), e = stat('empty', key), g = stat('game', key);
+    const base = against === 'blank' ? b : e;
+    const ratio = base.m && g.m !== undefined ? fmt(g.m / base.m, 2) : '-';
+    return `| ${label} | ${b.text} | ${e.text} | ${g.text} | ${ratio} | ${goal} |`;
+  };
+  console.log(`Medians of ${RUNS} runs each, in turns (range in brackets); ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
+  console.log('| measure | blank page | empty SDL2 page | game | ratio | goal |');
+  console.log('|---|---:|---:|---:|---:|---|');
+  console.log(`| page size, raw (KiB) | - | ${fmt(sizes.empty.raw)} | ${fmt(sizes.game.raw)} | ${fmt(sizes.game.raw / sizes.empty.raw, 2)} | at most 2,048 KiB |`);
+  console.log(`| page size, gzip -9 (KiB) | - | ${fmt(sizes.empty.gzip)} | ${fmt(sizes.game.gzip)} | ${fmt(sizes.game.gzip / sizes.empty.gzip, 2)} | |`);
+  console.log(row('navigation to the first frame (ms)', 'first_frame_ms', '1.3x'));
+  console.log(row('task time over 10 s at rest (ms)', 'rest_task_ms', '1.1x the blank page', 'blank'));
+  console.log(row('script time over 10 s at rest (ms)', 'rest_script_ms', '', 'blank'));
+  console.log(row('task time over 10 s of an exchange (ms)', 'exchange_task_ms', '', 'blank'));
+  console.log(row('script time over 10 s of an exchange (ms)', 'exchange_script_ms', '', 'blank'));
+  console.log(row('frames drawn in those 10 s', 'exchange_frames'));
+  console.log(row('JS heap used at the end (KiB)', 'js_heap_kib'));
+  console.log(row('renderer peak RSS, VmHWM (KiB)', 'peak_rss_kib'));
+} finally {
+  rmSync(dir, { recursive: true, force: true });
+}
