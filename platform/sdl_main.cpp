@@ -31,6 +31,7 @@
 #include "frontend/pictures.h"
 #include "frontend/session.h"
 #include "platform/scale.h"
+#include "platform/sdl_input.h"
 #include "platform/x11.h"
 
 namespace kravalon {
@@ -60,26 +61,6 @@ void setWindowIcon(SDL_Window* window) {
   if (!s) return;
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
-}
-
-std::optional<MouseButton> buttonOf(Uint8 b) {
-  switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<Key> keyOf(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
-    default: return std::nullopt;
-  }
 }
 
 // For measuring start-up against a bare SDL window (bench/run.sh): the wall
@@ -292,11 +273,7 @@ class Shell {
       session_.mouseUp(x, y, *b);
       return;
     }
-    Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button);
-    Shift before{.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
-                 .ssRight = (held & SDL_BUTTON_RMASK) != 0,
-                 .ssMiddle = (held & SDL_BUTTON_MMASK) != 0};
-    session_.mouseDown(x, y, *b, before);
+    session_.mouseDown(x, y, *b, heldBesides(e.button));
   }
 
   void toggleFullScreen() {
