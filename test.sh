@@ -54,7 +54,7 @@ for part in $parts; do
       cmake --preset web
       cmake --build --preset web -j"$jobs"
       python3 tests/web/pack_page_test.py
-      node --test --test-reporter=spec tests/web/
+      node --test tests/web/
       ;;
     *)
       echo "test.sh: no such part: $part (desktop, sanitize, deb, windows, web)" >&2
