@@ -4,8 +4,10 @@
 //
 //   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS]
 //
-// Prints a Markdown table of medians with their ranges; a line per run goes
-// to standard error.
+// First frames are timed over 4 x RUNS loads of each page, as they scatter
+// the most; the 10 s periods and memory over RUNS runs. Prints a Markdown
+// table of medians with their ranges; a line per run goes to standard
+// error.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { Driver } from '../../tests/web/lib/driver.mjs';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -101,6 +103,21 @@ function peakKiB(pid) {
   return Number(readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmHWM:\s+(\d+)/)[1]);
 }
 
+// Navigation to the first frame, in ms. Nothing is asked of the page until
+// it has loaded, so that the asking does not slow it.
+async function firstFrame(url) {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--force-color-profile=srgb'] });
+  try {
+    const page = await browser.newPage({ viewport: { width: 1101, height: 801 }, deviceScaleFactor: 1 });
+    await page.addInitScript(countFrames);
+    await page.goto(url);
+    await page.waitForFunction(() => window.kravalonFrames.first !== null);
+    return { first_frame_ms: await page.evaluate(() => window.kravalonFrames.first) };
+  } finally {
+    await browser.close();
+  }
+}
+
 async function measure(kind, url, clicks) {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--force-color-profile=srgb'] });
   try {
@@ -111,10 +128,7 @@ async function measure(kind, url, clicks) {
     await cdp.send('Performance.enable');
     await page.goto(url);
     const figures = {};
-    if (kind !== 'blank') {
-      await page.waitForFunction(() => window.kravalonFrames.first !== null);
-      figures.first_frame_ms = await page.evaluate(() => window.kravalonFrames.first);
-    }
+    if (kind !== 'blank') await page.waitForFunction(() => window.kravalonFrames.first !== null);
     await sleep(1000);
     const rest = await over(cdp);
     figures.rest_task_ms = rest.task;
@@ -155,6 +169,13 @@ try {
   const clicks = await exchangeClicks();
   const results = { blank: [], empty: [], game: [] };
   const kinds = Object.keys(results);
+  for (let run = 1; run <= 4 * RUNS; run++) {
+    for (const kind of run % 2 ? ['empty', 'game'] : ['game', 'empty']) {
+      const figures = await firstFrame(pathToFileURL(pages[kind]).href);
+      results[kind].push(figures);
+      console.error(`load ${run} ${kind}: ` + Object.entries(figures).map(([k, v]) => `${k}=${v.toFixed(1)}`).join(', '));
+    }
+  }
   for (let run = 1; run <= RUNS; run++) {
     // A different one goes first each run.
     for (let i = 0; i < kinds.length; i++) {
@@ -183,7 +204,7 @@ try {
     const ratio = base.m && g.m !== undefined ? fmt(g.m / base.m, 2) : '-';
     return `| ${label} | ${b.text} | ${e.text} | ${g.text} | ${ratio} | ${goal} |`;
   };
-  console.log(`Medians of ${RUNS} runs each, in turns (range in brackets); ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
+  console.log(`Medians (range in brackets) of ${4 * RUNS} loads of each page for the first frame and of ${RUNS} runs for the rest, in turns; ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
   console.log('| measure | blank page | empty SDL2 page | game | ratio | goal |');
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| page size, raw (KiB) | - | ${fmt(sizes.empty.raw)} | ${fmt(sizes.game.raw)} | ${fmt(sizes.game.raw / sizes.empty.raw, 2)} | at most 2,048 KiB |`);

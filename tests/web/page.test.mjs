@@ -35,6 +35,9 @@ describe('the page', () => {
     assert.match(icon, /^data:image\/png;base64,/);
     const png = Buffer.from(icon.split(',')[1], 'base64');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [32, 32], 'a 32x32 PNG');
+    // Once in the program's memory, what the page carried is not kept twice.
+    await page.waitForLoadState('load');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('script[type="application/octet-stream"]').length), 0);
     assert.deepEqual(errors, []);
   });
 
