@@ -6,13 +6,16 @@
 #   ./test.sh desktop           the native build and its whole suite
 #   ./test.sh sanitize          the same suite under ASan and UBSan
 #   ./test.sh deb               the Debian package: build, lint, install, remove
+#   ./test.sh windows           the Windows program and installer, under Wine
 #   ./test.sh web               the web page, played to the ending in Chromium
 set -eu
 cd "$(dirname "$0")"
-parts=${*:-desktop sanitize deb web}
+parts=${*:-desktop sanitize deb windows web}
 jobs=$(nproc)
+# Every part needs the native build; the ports their own toolchains too.
 targets=desktop
-case " $parts " in *" web "*) targets="desktop web" ;; esac
+case " $parts " in *" windows "*) targets="$targets windows" ;; esac
+case " $parts " in *" web "*) targets="$targets web" ;; esac
 tools/setup-debian.sh $targets
 
 for part in $parts; do
@@ -33,6 +36,15 @@ for part in $parts; do
       cmake --build --preset default -j"$jobs" --target kravalon-driver
       tests/package/check.py "$(tools/make-deb.sh)" build/kravalon-driver || [ $? -eq 77 ]
       ;;
+    windows)
+      # The window under Wine is compared with the native driver's renders,
+      # played as the native explorer finds the way to the ending.
+      cmake --preset default
+      cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore element_centres
+      cmake --preset windows
+      cmake --build --preset windows -j"$jobs"
+      /usr/bin/python3 tests/windows/run.py build-windows build
+      ;;
     web)
       # The page is held against the native driver's renders and plays the
       # explorer's play-through. The first configure of the web build makes
@@ -45,7 +57,7 @@ for part in $parts; do
       node --test tests/web/
       ;;
     *)
-      echo "test.sh: no such part: $part (desktop, sanitize, deb, web)" >&2
+      echo "test.sh: no such part: $part (desktop, sanitize, deb, windows, web)" >&2
       exit 2
       ;;
   esac

@@ -1,13 +1,16 @@
 #!/bin/sh
-# Rebuilds the game's pictures: the drawings always, the photographs when
-# POV-Ray is installed (they take a while; pass --no-photos to skip them).
+# Rebuilds the game's pictures: the drawings always; the photographs when
+# POV-Ray is installed and the portrait when Blender is (both take a while;
+# pass --no-photos or --no-portrait to skip them).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 photos=yes
+portrait=yes
 for arg in "$@"; do
     case $arg in
         --no-photos) photos=no ;;
-        *) echo "usage: $0 [--no-photos]" >&2; exit 2 ;;
+        --no-portrait) portrait=no ;;
+        *) echo "usage: $0 [--no-photos] [--no-portrait]" >&2; exit 2 ;;
     esac
 done
 
@@ -21,4 +24,13 @@ elif ! command -v povray >/dev/null 2>&1; then
     echo "photos: povray not found, skipped"
 else
     sh "$here/photos/build.sh"
+fi
+
+if [ "$portrait" = no ]; then
+    echo "portrait: skipped (--no-portrait)"
+elif ! command -v blender >/dev/null 2>&1; then
+    echo "portrait: blender not found, skipped"
+else
+    echo "portrait: rendering with blender"
+    sh "$here/portrait/build.sh"
 fi

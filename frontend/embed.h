@@ -10,12 +10,23 @@
   extern "C" const unsigned char sym[]; \
   extern "C" const unsigned char* const sym##_end;
 #else
+#if defined(_WIN32)
+// A PE object has no stack of sections to push and pop. The compiler names
+// .text before any file-scope asm and switches explicitly from there, so the
+// bytes go to the read-only data and the assembler is left back in .text.
+#define KRAVALON_EMBED_ENTER ".section .rdata,\"dr\"\n"
+#define KRAVALON_EMBED_LEAVE ".text\n"
+#else
+#define KRAVALON_EMBED_ENTER ".pushsection .rodata\n"
+#define KRAVALON_EMBED_LEAVE ".popsection\n"
+#endif
+
 #define KRAVALON_EMBED(sym, path)             \
-  asm(".pushsection .rodata\n"                \
+  asm(KRAVALON_EMBED_ENTER                    \
       ".balign 16\n"                          \
       ".global " #sym "\n" #sym ":\n"         \
       ".incbin \"" path "\"\n"                \
       ".global " #sym "_end\n" #sym "_end:\n" \
-      ".popsection\n");                       \
+      KRAVALON_EMBED_LEAVE);                  \
   extern "C" const unsigned char sym[], sym##_end[];
 #endif

@@ -102,13 +102,20 @@ struct Canvas {
 
   // A picture at natural size; pixels of the key colour, if any, let what
   // lies below show through.
+  // Decoded pictures carry 0xFF in the top byte, which the frame keeps 0.
   void bitmap(const Bitmap& b, int x, int y, const std::uint32_t* key = nullptr) {
     Rect v = intersect(clip, {x, y, b.width, b.height});
-    for (int py = v.y; py < v.y + v.h; ++py)
-      for (int px = v.x; px < v.x + v.w; ++px) {
-        std::uint32_t p = b.at(px - x, py - y) & 0xFFFFFF;
-        if (!key || p != *key) fb->at(px, py) = p;
+    for (int py = v.y; py < v.y + v.h; ++py) {
+      const std::uint32_t* from = &b.pixels[static_cast<std::size_t>((py - y) * b.width + v.x - x)];
+      std::uint32_t* to = &fb->at(v.x, py);
+      if (!key) {
+        // A plain loop the compiler turns into wide copies.
+        for (int i = 0; i < v.w; ++i) to[i] = from[i] & 0xFFFFFF;
+        continue;
       }
+      for (int i = 0; i < v.w; ++i)
+        if (std::uint32_t p = from[i] & 0xFFFFFF; p != *key) to[i] = p;
+    }
   }
 };
 

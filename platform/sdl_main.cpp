@@ -31,6 +31,7 @@
 #include "frontend/pictures.h"
 #include "frontend/session.h"
 #include "platform/scale.h"
+#include "platform/sdl_input.h"
 #include "platform/x11.h"
 
 namespace kravalon {
@@ -38,6 +39,16 @@ namespace {
 
 constexpr const char* kTitle = "the Kravalon at Secondary Technical School";
 constexpr const char* kAppName = "Kravalon";
+
+// Windows has one desktop, always there, where X11 and Wayland displays are
+// named in the environment; it starts the game without a console, so a
+// complaint there is a message box; and it takes the window's icon from the
+// program's resources, at each size drawn for it.
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 
 // The icon of the title bar and the taskbar, carried in the program. A
 // window without one still works, so a picture that fails to decode is let be.
@@ -50,26 +61,6 @@ void setWindowIcon(SDL_Window* window) {
   if (!s) return;
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
-}
-
-std::optional<MouseButton> buttonOf(Uint8 b) {
-  switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<Key> keyOf(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
-    default: return std::nullopt;
-  }
 }
 
 // For measuring start-up against a bare SDL window (bench/run.sh): the wall
@@ -95,6 +86,7 @@ std::string displayProblem(const char* chosenDriver) {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if (chosenDriver) return std::string("the video driver \"") + chosenDriver + "\" failed: " + SDL_GetError();
+  if (kWindows) return std::string("cannot reach the desktop: ") + SDL_GetError();
   if (!x11 && !wayland) return "no display to open the game window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
   if (!x11) return std::string("cannot open the Wayland display \"") + wayland + "\": " + SDL_GetError();
   std::string_view name = x11;
@@ -106,10 +98,14 @@ std::string displayProblem(const char* chosenDriver) {
                      : "that is not a display name (they look like \":0\" or \"host:0.0\")");
 }
 
-int fail(const std::string& why) {
-  std::fprintf(stderr, "kravalon: %s\n", why.c_str());
-  return 1;
+// Says what went wrong, where the player will see it; answers the exit status.
+int complain(const std::string& line, int status) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (kWindows) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, line.c_str(), nullptr);
+  return status;
 }
+
+int fail(const std::string& why) { return complain("kravalon: " + why, 1); }
 
 struct Options {
   std::optional<std::string> scale;  // as the player wrote it
@@ -226,6 +222,11 @@ class Shell {
     int timeout = wait ? static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)) : -1;
     if (!connection_) return timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
     if (timeout == 0) return 0;
+    // Drawing may have read events off the connection into Xlib's own queue,
+    // where polling the socket would not see them: take them in first, and
+    // sleep only when nothing at all is waiting.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return SDL_PollEvent(&ev);
 #if defined(SDL_VIDEO_DRIVER_X11)
     pollfd fd{.fd = *connection_, .events = POLLIN, .revents = 0};
     poll(&fd, 1, timeout);
@@ -272,11 +273,7 @@ class Shell {
       session_.mouseUp(x, y, *b);
       return;
     }
-    Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button);
-    Shift before{.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
-                 .ssRight = (held & SDL_BUTTON_RMASK) != 0,
-                 .ssMiddle = (held & SDL_BUTTON_MMASK) != 0};
-    session_.mouseDown(x, y, *b, before);
+    session_.mouseDown(x, y, *b, heldBesides(e.button));
   }
 
   void toggleFullScreen() {
@@ -333,10 +330,11 @@ class Shell {
 // Where the game runs: the window's name for the desktop, no GPU, the kind of
 // display that is named and no other.
 void prepareSdl(const char* chosen) {
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
   SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a resting game need not keep the screen on
+  if (kWindows) return;
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
   // The game takes no typed text, only clicks and four plain keys, yet
   // reading the X input method's compose table was most of what it cost to
   // connect to the display (measured: two thirds of the instructions up to
@@ -355,7 +353,7 @@ int play(Shell& shell, const Options& options) {
                                         kWindowWidth, kWindowHeight,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window) return fail(std::string("cannot open the game window: ") + SDL_GetError());
-  setWindowIcon(window);
+  if (!kWindows) setWindowIcon(window);
   int status = 0;
   if (shell.open(window, options)) {
     SDL_ShowWindow(window);
@@ -373,14 +371,11 @@ int play(Shell& shell, const Options& options) {
 int main(int argc, char** argv) {
   using namespace kravalon;
   auto options = readOptions(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "usage: kravalon [--scale N]   (N a whole number from 1 to 16)\n");
-    return 2;
-  }
+  if (!options) return complain("usage: kravalon [--scale N]   (N a whole number from 1 to 16)", 2);
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.
-  if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+  if (!kWindows && !chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
     return fail(displayProblem(chosen));
   prepareSdl(chosen);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/session.h"
+#include "platform/sdl_input.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A
 // onto the canvas. The ImageData is a view of the program's own memory, made
@@ -119,31 +120,13 @@ class Page {
   }
 
   void handleButton(const SDL_MouseButtonEvent& e) {
-    std::optional<MouseButton> b = e.button == SDL_BUTTON_LEFT     ? MouseButton::Left
-                                   : e.button == SDL_BUTTON_RIGHT  ? MouseButton::Right
-                                   : e.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
-                                                                   : std::optional<MouseButton>();
+    auto b = buttonOf(e.button);
     if (!b) return;
     if (e.type == SDL_MOUSEBUTTONUP) {
       session_.mouseUp(e.x, e.y, *b);
       return;
     }
-    Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button);
-    session_.mouseDown(e.x, e.y, *b,
-                       Shift{.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
-                             .ssRight = (held & SDL_BUTTON_RMASK) != 0,
-                             .ssMiddle = (held & SDL_BUTTON_MMASK) != 0});
-  }
-
-  static std::optional<Key> keyOf(SDL_Keycode k) {
-    switch (k) {
-      case SDLK_TAB: return Key::Tab;
-      case SDLK_SPACE: return Key::Space;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: return Key::Return;
-      case SDLK_ESCAPE: return Key::Escape;
-      default: return std::nullopt;
-    }
+    session_.mouseDown(e.x, e.y, *b, heldBesides(e.button));
   }
 
   // After anything happened: draw what changed, show the cursor the game

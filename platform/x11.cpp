@@ -6,8 +6,6 @@
 #include <cstring>
 
 namespace kravalon {
-
-#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 Display* displayOf(SDL_Window* window) {
@@ -51,13 +49,5 @@ std::optional<double> x11ScreenDpi(SDL_Window* window) {
   if (mm <= 0) return std::nullopt;
   return DisplayWidth(d, screen) * 25.4 / mm;
 }
-
-#else
-
-std::optional<int> x11Connection(SDL_Window*) { return std::nullopt; }
-std::optional<double> x11ResourceDpi(SDL_Window*) { return std::nullopt; }
-std::optional<double> x11ScreenDpi(SDL_Window*) { return std::nullopt; }
-
-#endif
 
 }  // namespace kravalon

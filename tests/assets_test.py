@@ -275,6 +275,17 @@ class Portrait(unittest.TestCase):
         skin = (mid[..., 0] > mid[..., 1] + 25) & (mid[..., 1] > mid[..., 2]) & (mid[..., 0] > 150)
         self.assertGreater(skin.mean(), 0.3)
 
+    def test_grey_hair_above_and_a_dark_sweater_below(self):
+        # renders easily turn white hair blond under a warm key, and a dark
+        # knit mid-grey under its sheen
+        px = load("Hrubomil").astype(int)
+        top = px[:6, 15:87]
+        lit = luminance(top) > 0.25
+        self.assertGreater(lit.mean(), 0.2, "hair on top of the head")
+        sat = (top.max(axis=2) - top.min(axis=2)) / np.maximum(top.max(axis=2), 1)
+        self.assertGreater((sat[lit] < 0.2).mean(), 0.8, "grey, not coloured")
+        self.assertLess(luminance(px[-6:, 20:82]).mean(), 0.08, "dark, not mid-grey")
+
 
 class Icon(unittest.TestCase):
     PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),

@@ -66,7 +66,7 @@ class Game:
         return int(g["WIDTH"]), int(g["HEIGHT"])
 
     def wait_for_size(self, w, h):
-        for _ in range(60):
+        for _ in range(100):
             if self.geometry() == (w, h):
                 return True
             time.sleep(0.05)
@@ -83,13 +83,18 @@ class Game:
         return path
 
     def close(self):
-        """Closes it from the window manager, as its close button does."""
-        run(["wmctrl", "-i", "-c", self.wid], self.env)
-        try:
-            return self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("the game did not end when its window was closed")
+        """Closes it from the window manager, as its close button does. The
+        window manager ignores the request for a window it does not manage
+        yet, which on a busy machine can be just after it appeared: then it
+        is asked again."""
+        for _ in range(5):
+            run(["wmctrl", "-i", "-c", self.wid], self.env)
+            try:
+                return self.process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+        self.process.kill()
+        fail("the game did not end when its window was closed")
 
     def stop(self):
         if self.process.poll() is None:
@@ -150,19 +155,27 @@ def full_screen(game, driver, work):
     desktop = Desktop("1280x1024")
     try:
         g = Game(game, desktop)
-        run(["wmctrl", "-i", "-r", g.wid, "-b", "add,fullscreen"], desktop.env)
-        if not g.wait_for_size(1280, 1024):
+        # The window manager ignores a request for a window it does not
+        # manage yet, which on a busy machine can be just after it appears.
+        for _ in range(5):
+            run(["wmctrl", "-i", "-r", g.wid, "-b", "add,fullscreen"], desktop.env)
+            if g.wait_for_size(1280, 1024):
+                break
+        else:
             fail(f"full screen: the window is {g.geometry()}")
         # 1280x1024 holds the game twice over, centred at (160, 175).
         ox, oy = (1280 - 960) // 2, (1024 - 674) // 2
         g.click(ox + 2 * CHECKBOX1[0], oy + 2 * CHECKBOX1[1])
-        real = g.shot(os.path.join(work, "full.png"))
         expected = driver_render(driver, driver_clicks([CHECKBOX1]),
                                  os.path.join(work, "checked.png"), work)
         framed = os.path.join(work, "checked-full.png")
         run(["convert", "-size", "1280x1024", "xc:black", "(", expected, "-scale", "200%", ")",
              "-geometry", f"+{ox}+{oy}", "-composite", framed], desktop.env)
-        n = differing_pixels(real, framed, desktop.env)
+        # A busy machine may take a while to show the click.
+        for _ in range(10):
+            n = differing_pixels(g.shot(os.path.join(work, "full.png")), framed, desktop.env)
+            if n == 0:
+                break
         if n:
             fail(f"full screen: {n} pixels differ from the driver's render, doubled and centred")
         run(["wmctrl", "-i", "-r", g.wid, "-b", "remove,fullscreen"], desktop.env)

@@ -11,16 +11,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 desktop="build-essential cmake pkg-config googletest libgtest-dev
   libsdl2-dev libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   fonts-liberation2 fonts-wine hunspell hunspell-cs
-  xvfb xauth xdotool x11-apps x11-xserver-utils openbox wmctrl libx11-dev imagemagick python3 python3-pil python3-numpy valgrind
-  clang-14 libclang-rt-14-dev
-  python3-cairo librsvg2-bin
-  debhelper libjpeg-dev lintian desktop-file-utils appstream"
+  xvfb xauth xdotool x11-apps x11-xserver-utils openbox wmctrl libx11-dev imagemagick
+  python3 python3-pil python3-numpy valgrind clang-14 libclang-rt-14-dev
+  python3-cairo librsvg2-bin debhelper libjpeg-dev lintian desktop-file-utils appstream"
 # Both ports build SDL2 and libjpeg-turbo from Debian's source packages
 # (tools/build-deps.sh), which needs deb-src and dpkg-source.
 ports="build-essential cmake dpkg-dev"
 web="emscripten chromium"
+# The Windows build also rasterises the fonts and draws the icon on the host;
+# its test plays the program under Wine on Xvfb with openbox.
 windows="mingw-w64 wine64 wine nsis nasm libz-mingw-w64-dev
-  openbox xvfb xauth xdotool imagemagick"
+  libfreetype-dev fonts-wine fonts-liberation2 python3
+  openbox wmctrl xvfb xauth xdotool imagemagick"
 
 [ $# -gt 0 ] || set -- desktop web windows
 packages=""

@@ -7,7 +7,7 @@ out=${1:-$here/../pictures}
 py=/usr/bin/python3
 mkdir -p "$out" "$here/../work"
 cd "$here"
-for script in plans.py fire.py portrait.py glyphs.py icon.py; do
+for script in plans.py fire.py glyphs.py icon.py; do
     echo "drawings: $script"
     "$py" "$script" "$out"
 done

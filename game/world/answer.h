@@ -23,7 +23,7 @@ struct Answer {
 
   constexpr std::optional<std::uint32_t> pick(bool bulkaSnedena) const {
     if (!some) return std::nullopt;
-    return (cvrkAway && bulkaSnedena) ? kWhereIsCvrk : message;
+    return (cvrkAway && bulkaSnedena) ? std::uint32_t{kWhereIsCvrk} : std::uint32_t{message};
   }
 };
 

@@ -1,0 +1,42 @@
+// SDL's mouse buttons and keys as the session knows them, for every front
+// end on SDL.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "frontend/input.h"
+#include "frontend/ui.h"
+
+namespace kravalon {
+
+inline std::optional<MouseButton> buttonOf(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+inline std::optional<Key> keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    default: return std::nullopt;
+  }
+}
+
+// The buttons already held when `pressed` went down.
+inline Shift heldBesides(Uint8 pressed) {
+  Uint32 held = SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(pressed);
+  return {.ssLeft = (held & SDL_BUTTON_LMASK) != 0,
+          .ssRight = (held & SDL_BUTTON_RMASK) != 0,
+          .ssMiddle = (held & SDL_BUTTON_MMASK) != 0};
+}
+
+}  // namespace kravalon

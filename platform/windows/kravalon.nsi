@@ -1,0 +1,91 @@
+; The installer: the game into Program Files, a Start-menu shortcut, an
+; uninstaller in Add/Remove Programs; in Czech on a Czech Windows, in English
+; elsewhere. Built by cmake/windows.cmake:
+;
+;   makensis -DVERSION=1.0 -DPROGRAM=kravalon.exe -DICON=kravalon.ico
+;            -DOUTFILE=kravalon-1.0-setup.exe kravalon.nsi
+;
+; Silent with /S, the uninstaller too.
+
+Unicode true
+; 64-bit like the game: a 32-bit installer does not even start where only
+; 64-bit programs run (Wine without its 32-bit half).
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+ManifestDPIAware true
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kravalon"
+
+Name "Kravalon"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Kravalon"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "Kravalon ${VERSION}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\kravalon.exe"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The first is the one used where the system's language is neither.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Czech"
+
+LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure in Czech: as the new teacher at a secondary technical school, trade favours around two school buildings until the hated class A2 burns.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole vyměňuje ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
+LangString ShortcutComment ${LANG_ENGLISH} "Trade favours at a school until the hated class A2 burns"
+LangString ShortcutComment ${LANG_CZECH} "Vyměňuj ve škole laskavosti, dokud třída A2 nevzplane"
+
+VIProductVersion "${VERSION}.0.0"
+VIFileVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_CZECH} "ProductName" "Kravalon"
+VIAddVersionKey /LANG=${LANG_CZECH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_CZECH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_CZECH} "FileDescription" "Instalace hry Kravalon"
+VIAddVersionKey /LANG=${LANG_CZECH} "CompanyName" "Vývojáři Kravalonu"
+VIAddVersionKey /LANG=${LANG_CZECH} "LegalCopyright" "© 2026 Vývojáři Kravalonu, GPL 3 nebo novější"
+
+Section
+  SetShellVarContext all
+  SetRegView 64
+  SetOutPath "$INSTDIR"
+  File "/oname=kravalon.exe" "${PROGRAM}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortCut "$SMPROGRAMS\Kravalon.lnk" "$INSTDIR\kravalon.exe" "" \
+                 "$INSTDIR\kravalon.exe" 0 SW_SHOWNORMAL "" "$(ShortcutComment)"
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kravalon"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kravalon.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Vývojáři Kravalonu"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; Removes exactly what was installed: the game writes nothing of its own.
+Section "Uninstall"
+  SetShellVarContext all
+  SetRegView 64
+  Delete "$SMPROGRAMS\Kravalon.lnk"
+  Delete "$INSTDIR\kravalon.exe"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
