@@ -12,11 +12,6 @@ namespace {
 
 #define ID(e) El::e, #e
 
-constexpr ElementDef sceneRegion(El id, const char* name, El parent, Rect r, Rgb colour) {
-  return {.id = id, .name = name, .kind = Kind::Panel, .parent = parent, .rect = r,
-          .colour = colour};
-}
-
 // The seventeen place panels, the intro and the plans: each fills the scene
 // area inside its lowered bevel and is stored hidden.
 constexpr ElementDef scenePanel(El id, const char* name, Rgb colour = kBlack,

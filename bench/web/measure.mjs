@@ -10,6 +10,7 @@
 // error.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { Driver } from '../../tests/web/lib/driver.mjs';
+import { countFrames } from '../../tests/web/lib/page.mjs';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -53,17 +54,6 @@ async function exchangeClicks() {
   await driver.close();
   if (!Desetiny || Misto !== 7) throw new Error('bench: the clicks do not leave an exchange running in the small gym');
   return clicks;
-}
-
-// Each frame the page draws is one putImageData; the first one's time.
-function countFrames() {
-  window.kravalonFrames = { count: 0, first: null };
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    window.kravalonFrames.count++;
-    window.kravalonFrames.first ??= performance.now();
-    return put.apply(this, args);
-  };
 }
 
 async function metrics(cdp) {

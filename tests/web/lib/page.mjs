@@ -33,8 +33,8 @@ export function launch() {
 }
 
 // Counts what reaches the canvas: each frame the page draws is one
-// putImageData.
-function countFrames() {
+// putImageData. Also the bench's way to see the first frame.
+export function countFrames() {
   window.kravalonFrames = { count: 0, first: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
