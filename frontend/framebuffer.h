@@ -1,6 +1,7 @@
 // What the window shows: 480x337 pixels, 0x00RRGGBB each, row after row.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,19 @@ constexpr Rgb unpack(std::uint32_t p) {
           static_cast<std::uint8_t>(p)};
 }
 
+// Pixels to draw into, 0x00RRGGBB each, held by someone else: the session's
+// own frame, or the window's when it shows that memory as it is.
+struct FrameView {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;  // pixels from the start of one row to the next
+
+  std::uint32_t& at(int x, int y) const {
+    return pixels[static_cast<std::ptrdiff_t>(y) * stride + x];
+  }
+};
+
 struct Framebuffer {
   int width = kWindowWidth;
   int height = kWindowHeight;
@@ -30,6 +44,7 @@ struct Framebuffer {
     return pixels[static_cast<std::size_t>(y * width + x)];
   }
   Rgb rgb(int x, int y) const { return unpack(at(x, y)); }
+  FrameView view() { return {pixels.data(), width, height, width}; }
 };
 
 // A decoded picture or item glyph, top row first. Its pixels are 0xXXRRGGBB:
@@ -44,12 +59,17 @@ struct Bitmap {
   }
 };
 
+class WindowModel;
+
 // Where the renderer gets the pictures of the picture elements and the
 // glyphs of the item buttons. Nothing means the element is drawn empty.
 class PictureSource {
  public:
   virtual ~PictureSource() = default;
   virtual const Bitmap* picture(El e) = 0;
+  // Told before each drawing what the window shows, so a source may let go
+  // of what can no longer be drawn.
+  virtual void keepOnlyShowing(const WindowModel&) {}
 };
 
 }  // namespace kravalon

@@ -1,5 +1,7 @@
 #include "frontend/pictures.h"
 
+#include "form/window_model.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -299,11 +301,14 @@ bool EmbeddedPictures::decode(El e, const StoredPicture& stored, Bitmap& out) {
   return decoded;
 }
 
+void EmbeddedPictures::keepOnlyShowing(const WindowModel& w) {
+  for (Large& l : large_)
+    if (l.owner && !w.showing(*l.owner)) l = Large{};
+}
+
 int EmbeddedPictures::held() const {
-  int n = 0;
-  for (const auto& g : glyphs_) n += g.has_value();
-  for (const Large& l : large_) n += l.owner.has_value();
-  return n;
+  return static_cast<int>(
+      std::count_if(large_.begin(), large_.end(), [](const Large& l) { return l.owner.has_value(); }));
 }
 
 }  // namespace kravalon

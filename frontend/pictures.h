@@ -41,32 +41,36 @@ StoredPicture storedPicture(El e);
 // The window's 32x32 icon, a plain 24-bit BMP.
 std::span<const std::uint8_t> storedWindowIcon();
 
-// Decodes a picture when it is drawn and keeps it only while it may be
-// drawn again soon. The nine item glyphs are small and on screen most of the
-// game, so they stay once decoded. Of the large pictures (photographs,
-// plans, portrait, fire) at most two are on screen together (the class-book
-// cabinet with its open lid over it); the three drawn last are kept, which
-// also covers going back to the plan and into the same place again.
+// Decodes a picture when it is drawn and keeps it only while it is shown.
+// The nine item glyphs are small and on screen most of the game, so they
+// stay once decoded. A large picture (photograph, plan, portrait, fire) is
+// 300 KB decoded and less than a millisecond to decode again, so it goes as
+// soon as the window stops showing it. At most two are on screen together
+// (the class-book cabinet with its open lid over it).
 class EmbeddedPictures : public PictureSource {
  public:
   using Lookup = StoredPicture (*)(El);
-  static constexpr int kLargeKept = 3;
+  static constexpr int kLargeKept = 2;
 
   explicit EmbeddedPictures(Lookup stored = storedPicture) : stored_(stored) {}
 
   // Valid until the next call.
   const Bitmap* picture(El e) override;
+  // Frees the large pictures the window no longer shows. Done before a
+  // drawing decodes anything, so the picture going and the one coming are
+  // never held at once.
+  void keepOnlyShowing(const WindowModel& w) override;
 
   // How many times the element's picture has been decoded so far.
   int decodes(El e) const { return decodes_[index(e)]; }
-  // The decoded pictures held now.
+  // The large pictures held decoded now.
   int held() const;
 
  private:
   struct Large {
     std::optional<El> owner;
     std::uint64_t lastDrawn = 0;
-    Bitmap bitmap;  // its buffer is reused by the picture that replaces it
+    Bitmap bitmap;
   };
 
   bool decode(El e, const StoredPicture& stored, Bitmap& out);

@@ -48,20 +48,20 @@ int centred(int outer, int inner) {
 }
 
 struct Canvas {
-  Framebuffer* fb;
+  FrameView fb;
   Rect clip;
 
   Canvas clipped(Rect r) const { return {fb, intersect(clip, r)}; }
 
   void put(int x, int y, std::uint32_t p) {
-    if (clip.contains(x, y)) fb->at(x, y) = p;
+    if (clip.contains(x, y)) fb.at(x, y) = p;
   }
 
   void fill(Rect r, Rgb c) {
     Rect v = intersect(clip, r);
     const std::uint32_t p = pack(c);
     for (int y = v.y; y < v.y + v.h; ++y)
-      std::fill_n(&fb->at(v.x, y), v.w, p);
+      std::fill_n(&fb.at(v.x, y), v.w, p);
   }
 
   // A 1-pixel edge just inside r: one colour on top and left, the other on
@@ -80,7 +80,7 @@ struct Canvas {
   // any background and twice drawn would vanish.
   void focusRect(Rect r) {
     auto invert = [&](int x, int y) {
-      if ((x + y) % 2 == 0 && clip.contains(x, y)) fb->at(x, y) ^= 0xFFFFFF;
+      if ((x + y) % 2 == 0 && clip.contains(x, y)) fb.at(x, y) ^= 0xFFFFFF;
     };
     for (int x = r.x; x < r.x + r.w; ++x) {
       invert(x, r.y);
@@ -97,7 +97,7 @@ struct Canvas {
     Rect v = intersect(clip, {x, y, m.width, m.height});
     for (int py = v.y; py < v.y + v.h; ++py)
       for (int px = v.x; px < v.x + v.w; ++px)
-        if (m.at(px - x, py - y)) fb->at(px, py) = p;
+        if (m.at(px - x, py - y)) fb.at(px, py) = p;
   }
 
   // A picture at natural size; pixels of the key colour, if any, let what
@@ -107,7 +107,7 @@ struct Canvas {
     Rect v = intersect(clip, {x, y, b.width, b.height});
     for (int py = v.y; py < v.y + v.h; ++py) {
       const std::uint32_t* from = &b.pixels[static_cast<std::size_t>((py - y) * b.width + v.x - x)];
-      std::uint32_t* to = &fb->at(v.x, py);
+      std::uint32_t* to = &fb.at(v.x, py);
       if (!key) {
         // A plain loop the compiler turns into wide copies.
         for (int i = 0; i < v.w; ++i) to[i] = from[i] & 0xFFFFFF;
@@ -393,9 +393,10 @@ struct Renderer::Impl {
 Renderer::Renderer(PictureSource* pictures) : impl_(std::make_unique<Impl>(pictures)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const WindowModel& w, const UiState& ui, Framebuffer& fb, Rect clip) {
-  Canvas c{&fb, intersect(clip, {0, 0, fb.width, fb.height})};
+void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect clip) {
+  Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
+  if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.tooltip) impl_->drawTooltip(c, *ui.tooltip);

@@ -27,8 +27,12 @@ class Renderer {
 
   // Draws the whole window, or only what lies inside `clip`: the pixels
   // there come out exactly as a whole redraw would make them.
-  void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb,
+  void draw(const WindowModel& w, const UiState& ui, FrameView fb,
             Rect clip = {0, 0, kWindowWidth, kWindowHeight});
+  void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb,
+            Rect clip = {0, 0, kWindowWidth, kWindowHeight}) {
+    draw(w, ui, fb.view(), clip);
+  }
 
   // Where a tooltip's box stands.
   Rect tooltipBox(const Tooltip& tip) const;

@@ -79,13 +79,24 @@ std::vector<Rect> Session::changes() const {
 bool Session::draw() {
   if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
   damage_ = drawn_ ? changes() : std::vector<Rect>{kWholeWindow};
-  for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), frame_, r);
+  for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), target_, r);
   drawnGame_ = game_.okno.revision();
   drawnUi_ = ui_.revision();
   drawnModel_ = game_.okno;
   drawnLook_ = ui_.state();
   drawn_ = true;
   return !damage_.empty();
+}
+
+void Session::drawInto(std::optional<FrameView> shown) {
+  if (shown) {
+    std::vector<std::uint32_t>().swap(frame_.pixels);
+    target_ = *shown;
+  } else {
+    if (frame_.pixels.empty()) frame_ = Framebuffer{};
+    target_ = frame_.view();
+  }
+  invalidate();
 }
 
 }  // namespace kravalon

@@ -58,6 +58,12 @@ class Session final : private YesNo {
   bool draw();
   // The next draw() redraws the whole frame, changed or not.
   void invalidate() { drawn_ = false; }
+  // From now on draws straight into `shown`, the window's own 480x337
+  // pixels, and lets its own frame go; or, given nothing, into its own frame
+  // again. Either way the next draw() redraws everything.
+  void drawInto(std::optional<FrameView> shown);
+  // What draw() drew into; empty while the session draws into the window's
+  // pixels.
   const Framebuffer& frame() const { return frame_; }
   const std::vector<Rect>& damage() const { return damage_; }
   Cursor cursor() const { return ui_.cursor(); }
@@ -81,6 +87,7 @@ class Session final : private YesNo {
   Renderer renderer_{&pictures_};
   Ui ui_{game_, [this](const MessageBoxState& box) { return renderer_.boxGeometry(box); }};
   Framebuffer frame_;
+  FrameView target_ = frame_.view();
   std::vector<Rect> damage_;
   bool drawn_ = false;
   std::uint64_t drawnGame_ = 0;

@@ -171,16 +171,12 @@ class Shell {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                             SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
-    // The session's frame stays where it is, so the surface can wrap it once.
-    auto* pixels = const_cast<std::uint32_t*>(session_.frame().pixels.data());
-    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kWindowWidth, kWindowHeight, 32,
-                                                kWindowWidth * 4, SDL_PIXELFORMAT_RGB888);
     start_ = SDL_GetTicks64();
-    return frame_ != nullptr;
+    return aim() != nullptr;
   }
 
   void run() {
-    present();
+    present(/*whole=*/true);
     noteFirstFrame();
     // The cursor theme is read from disk: after the first frame, not before.
     const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
@@ -198,7 +194,7 @@ class Shell {
   // One turn of the loop: draw what changed, sleep until the next event or
   // deadline, move the clock on, handle what came.
   bool turn() {
-    if (session_.draw()) present(/*whole=*/false);
+    present(/*whole=*/false);
     SDL_Event ev;
     int got = SDL_PollEvent(&ev);
     if (!got) got = waitForEvent(ev);
@@ -257,8 +253,11 @@ class Shell {
       case SDL_WINDOWEVENT_CLOSE: session_.close(); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: session_.activate(); break;
       case SDL_WINDOWEVENT_LEAVE: session_.mouseLeave(); break;
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: present(); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        remade_ = true;  // SDL makes the window a new surface
+        present(/*whole=*/true);
+        break;
+      case SDL_WINDOWEVENT_EXPOSED: present(/*whole=*/true); break;
       default: break;
     }
   }
@@ -281,15 +280,49 @@ class Shell {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  // The frame at the largest whole scale the window holds, centred; black
-  // around it when the window is larger (full screen). Only the parts the
-  // session drew again are copied, unless the window asks for all of it.
-  void present(bool whole = true) {
+  // Where the session draws. When the window's surface is the game's size
+  // and pixel layout (most of the time: unscaled, on a 24-bit display) it
+  // draws straight into it, which spares a second frame's memory and a copy
+  // of every change; otherwise into its own frame, which present() scales
+  // onto the surface. Asked before every drawing: SDL makes a new surface
+  // whenever the window changes size.
+  SDL_Surface* aim() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return nullptr;
+    if (surface == surface_ && surface->pixels == surfacePixels_ && !remade_) return surface;
+    remade_ = false;
+    surface_ = surface;
+    surfacePixels_ = surface->pixels;
+    direct_ = surface->w == kWindowWidth && surface->h == kWindowHeight &&
+              surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = nullptr;
+    if (direct_) {
+      session_.drawInto(FrameView{static_cast<std::uint32_t*>(surface->pixels), kWindowWidth,
+                                  kWindowHeight, surface->pitch / 4});
+      return surface;
+    }
+    session_.drawInto(std::nullopt);
+    // The session's frame stays where it is until the next drawInto(), so
+    // the surface can wrap it until then.
+    auto* pixels = const_cast<std::uint32_t*>(session_.frame().pixels.data());
+    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kWindowWidth, kWindowHeight, 32,
+                                                kWindowWidth * 4, SDL_PIXELFORMAT_RGB888);
+    return frame_ ? surface : nullptr;
+  }
+
+  // Brings the window up to date: the session draws what changed, and the
+  // window shows those parts, or all of itself when `whole`. When the
+  // session draws into its own frame, that is shown at the largest whole
+  // scale the window holds, centred, black around it when the window is
+  // larger (full screen).
+  void present(bool whole) {
+    SDL_Surface* surface = aim();
     if (!surface) return;
-    Placement p = placeIn(surface->w, surface->h);
+    if (!session_.draw() && !whole) return;
+    Placement p = direct_ ? Placement{} : placeIn(surface->w, surface->h);
     if (p.x != place_.x || p.y != place_.y || p.scale != place_.scale || !placed_) {
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      if (!direct_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
       whole = true;
     }
     place_ = p;
@@ -300,10 +333,8 @@ class Shell {
     for (const Rect& r : parts) {
       SDL_Rect from{r.x, r.y, r.w, r.h};
       SDL_Rect to{p.x + r.x * p.scale, p.y + r.y * p.scale, r.w * p.scale, r.h * p.scale};
-      if (p.scale == 1)
-        SDL_BlitSurface(frame_, &from, surface, &to);
-      else
-        SDL_BlitScaled(frame_, &from, surface, &to);  // nearest neighbour
+      if (!direct_ && p.scale == 1) SDL_BlitSurface(frame_, &from, surface, &to);
+      if (!direct_ && p.scale > 1) SDL_BlitScaled(frame_, &from, surface, &to);  // nearest neighbour
       shown.push_back(whole ? SDL_Rect{0, 0, surface->w, surface->h} : to);
     }
     SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
@@ -321,7 +352,11 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
-  SDL_Surface* frame_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
+  void* surfacePixels_ = nullptr;
+  bool remade_ = false;
+  bool direct_ = false;
+  SDL_Surface* frame_ = nullptr;  // wraps the session's own frame when not direct_
   std::array<SDL_Cursor*, 4> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
   Uint64 start_ = 0;

@@ -201,50 +201,56 @@ TEST_F(PictureWalk, NothingIsDecodedBeforeItIsShown) {
   EXPECT_EQ(pictures.decodes(El::Image1), 0);
 }
 
-// Back and forth between a plan and a place decodes each once, however
-// often; and what is drawn is the photograph itself, without the top byte
-// the decoder writes.
-TEST_F(PictureWalk, PlanAndPlaceStayDecodedWhileGoingBackAndForth) {
-  for (int visit = 0; visit < 5; ++visit) {
+// A large picture is held only while it is shown: in a place, its
+// photograph; back on the plan, the plan. Each is decoded again when it
+// comes back, and what is drawn is the photograph itself, without the top
+// byte the decoder writes.
+TEST_F(PictureWalk, OnlyTheShownLargePicturesAreHeld) {
+  for (int visit = 0; visit < 3; ++visit) {
     enter(6);
+    EXPECT_EQ(pictures.held(), 1);
     leave();
+    EXPECT_EQ(pictures.held(), 1);
   }
-  EXPECT_EQ(pictures.decodes(El::Rucni), 1);
-  EXPECT_EQ(pictures.decodes(El::Image2), 1);
+  EXPECT_EQ(pictures.decodes(El::Rucni), 3);
+  EXPECT_EQ(pictures.decodes(El::Image2), 4);
   EXPECT_EQ(pictures.decodes(El::Sklep), 0);
   enter(6);
   const Rect scene = windowRect(El::Rucni);
   EXPECT_EQ(fb.at(scene.x, scene.y), pictures.picture(El::Rucni)->at(0, 0) & 0xFFFFFF);
 }
 
-// The cabinet shows its open lid over the closed one: both photographs and
-// the plan stay decoded across a walk out and back.
-TEST_F(PictureWalk, TheCabinetsTwoPhotographsAndThePlanStayDecoded) {
+// The cabinet shows its open lid over the closed one: both photographs stay
+// decoded, once each, for as long as the place is shown, however often it
+// is drawn.
+TEST_F(PictureWalk, TheCabinetsTwoPhotographsAreHeldTogether) {
   enter(18);
   game.stav[Flag::SmiTridnici] = true;
   game.KastlikAMouseDown({.ssLeft = true});
   draw();
   ASSERT_TRUE(game.okno.visible(El::KastlikB));
-  while (game.okno.timerEnabled()) game.DesetinyTimer();  // let the exchange run out
-  for (int visit = 0; visit < 3; ++visit) {
-    leave();
-    enter(18);
+  while (game.okno.timerEnabled()) {  // let the exchange run out
+    game.DesetinyTimer();
+    draw();
   }
-  for (El e : {El::KastlikA, El::KastlikB, El::Image1}) EXPECT_EQ(pictures.decodes(e), 1) << nameOf(e);
+  for (El e : {El::KastlikA, El::KastlikB}) EXPECT_EQ(pictures.decodes(e), 1) << nameOf(e);
+  EXPECT_EQ(pictures.held(), 2);
+  leave();
+  EXPECT_EQ(pictures.held(), 1) << "the plan of building A";
 }
 
-// After every place only the last few large pictures are held; one left
-// long ago was dropped and is decoded again, to the same pixels.
-TEST_F(PictureWalk, ATourOfEveryPlaceHoldsOnlyTheLastFew) {
+// A tour of every place never holds more than what one screen shows, and a
+// picture decoded again gives the same pixels.
+TEST_F(PictureWalk, ATourOfEveryPlaceHoldsOnlyWhatIsShown) {
   const Rect scene = windowRect(El::Kabinet);
   enter(2);
   const std::uint32_t corner = fb.at(scene.x, scene.y);
   leave();
   for (std::int32_t place = 3; place <= 18; ++place) {
     enter(place);
+    EXPECT_EQ(pictures.held(), 1) << place;
     leave();
   }
-  EXPECT_LE(pictures.held(), EmbeddedPictures::kLargeKept);
   enter(2);
   EXPECT_EQ(pictures.decodes(El::Kabinet), 2);
   EXPECT_EQ(fb.at(scene.x, scene.y), corner);
