@@ -21,6 +21,9 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 from xserver import start_x_server  # noqa: E402
 
 IDLE_SECONDS = 10
+# A start takes a fraction of a second but scatters widely on a shared
+# machine, so each run adds this many more starts of each program, in turns.
+EXTRA_STARTS = 6
 FIRST_FRAME_TIMEOUT = 10
 BENCH_ROUNDS = 300
 
@@ -145,7 +148,9 @@ def click(wid, env, steps):
         time.sleep(0.15)
 
 
-def one_run(program, env, work, game):
+def launch(program, env, work):
+    """Starts the program; answers it and its first-frame figures once it has
+    shown its first frame."""
     stamp = os.path.join(work, "first-frame")
     if os.path.exists(stamp):
         os.unlink(stamp)
@@ -161,8 +166,20 @@ def one_run(program, env, work, game):
     time.sleep(0.05)  # the line is written in one go, but let it be closed
     with open(stamp) as f:
         wall, cpu = (float(v) for v in f.read().split())
+    return proc, {"first_frame_ms": (wall - started) * 1000, "first_frame_cpu_ms": cpu * 1000}
+
+
+def start_only(program, env, work):
+    proc, result = launch(program, env, work)
+    time.sleep(0.2)
+    proc.terminate()
+    proc.wait(timeout=5)
+    return result
+
+
+def one_run(program, env, work, game):
+    proc, result = launch(program, env, work)
     time.sleep(1)  # let the first expose and the window manager's traffic pass
-    result = {"first_frame_ms": (wall - started) * 1000, "first_frame_cpu_ms": cpu * 1000}
     cpu, wake = idle_cost(proc.pid)
     result["idle_cpu_ms"], result["idle_wakeups"] = cpu * 1000, wake
     result["rss_notice_kib"] = peak_rss_kib(proc.pid)
@@ -230,6 +247,9 @@ def main():
                 results[name].append(r)
                 print(f"run {i + 1} {name}: " +
                       ", ".join(f"{k}={v:.2f}" for k, v in r.items()), file=sys.stderr)
+            for _ in range(EXTRA_STARTS):
+                for name, program in (("minimal", minimal), ("game", game)):
+                    results[name].append(start_only(program, env, work))
             loads.append(load_average())
     finally:
         server.terminate()
@@ -258,7 +278,8 @@ def main():
     def us(v):
         return "-" if v is None else f"{v:.0f}"
 
-    print(f"Medians of {runs} runs each, in turns, under Xvfb 1024x768x24; ranges are the "
+    print(f"Medians of {runs} runs each, in turns, under Xvfb 1024x768x24 (the first frame: "
+          f"of {runs * (1 + EXTRA_STARTS)} starts each); ranges are the "
           f"least and the most of the runs. Load average over the runs: "
           f"{min(l[0] for l in loads):.1f} to {max(l[0] for l in loads):.1f} "
           f"(1 minute), {os.cpu_count()} cores.\n")
