@@ -95,9 +95,11 @@ struct Canvas {
   void text(const TextMask& m, int x, int y, Rgb c) {
     const std::uint32_t p = pack(c);
     Rect v = intersect(clip, {x, y, m.width, m.height});
-    for (int py = v.y; py < v.y + v.h; ++py)
+    for (int py = v.y; py < v.y + v.h; ++py) {
+      std::uint32_t* row = &fb.at(0, py);
       for (int px = v.x; px < v.x + v.w; ++px)
-        if (m.at(px - x, py - y)) fb.at(px, py) = p;
+        if (m.at(px - x, py - y)) row[px] = p;
+    }
   }
 
   // A picture at natural size; pixels of the key colour, if any, let what
