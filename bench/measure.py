@@ -154,6 +154,9 @@ def launch(program, env, work):
     stamp = os.path.join(work, "first-frame")
     if os.path.exists(stamp):
         os.unlink(stamp)
+    # The X server is still tearing down the window of the program before;
+    # a start that meets that takes about twice as long.
+    time.sleep(0.3)
     run_env = dict(env, KRAVALON_BENCH_FIRST_FRAME=stamp)
     started = time.time()
     proc = subprocess.Popen([program], env=run_env, stderr=subprocess.DEVNULL)
