@@ -2,10 +2,11 @@
 // blank page, each loaded from disk into a freshly started headless
 // chromium, in turns. Called by bench/web/run.sh.
 //
-//   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS]
+//   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame]
 //
 // First frames are timed over 4 x RUNS loads of each page, as they scatter
-// the most; the 10 s periods and memory over RUNS runs. Prints a Markdown
+// the most; the 10 s periods and memory over RUNS runs. With `first-frame`
+// only the first frames are timed: the quick check of a change to the start. Prints a Markdown
 // table of medians with their ranges; a line per run goes to standard
 // error.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
@@ -17,12 +18,13 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const [gamePath, emptyPath, driverPath, runsArg] = process.argv.slice(2);
-if (!driverPath) {
-  console.error('usage: measure.mjs GAME.html EMPTY.html DRIVER [RUNS]');
+const [gamePath, emptyPath, driverPath, runsArg, only] = process.argv.slice(2);
+if (!driverPath || (only !== undefined && only !== 'first-frame')) {
+  console.error('usage: measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame]');
   process.exit(2);
 }
 const RUNS = Number(runsArg ?? 5);
+const FIRST_FRAME_ONLY = only === 'first-frame';
 const SECONDS = 10;
 const CHROMIUM = process.env.KRAVALON_CHROMIUM ?? '/usr/bin/chromium';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -156,7 +158,7 @@ try {
   const blank = join(dir, 'blank.html');
   writeFileSync(blank, '<!doctype html><html lang="cs"><title>blank</title><canvas width="480" height="337"></canvas></html>\n');
   const pages = { blank, empty: resolve(emptyPath), game: resolve(gamePath) };
-  const clicks = await exchangeClicks();
+  const clicks = FIRST_FRAME_ONLY ? [] : await exchangeClicks();
   const results = { blank: [], empty: [], game: [] };
   const kinds = Object.keys(results);
   for (let run = 1; run <= 4 * RUNS; run++) {
@@ -166,7 +168,7 @@ try {
       console.error(`load ${run} ${kind}: ` + Object.entries(figures).map(([k, v]) => `${k}=${v.toFixed(1)}`).join(', '));
     }
   }
-  for (let run = 1; run <= RUNS; run++) {
+  for (let run = 1; run <= (FIRST_FRAME_ONLY ? 0 : RUNS); run++) {
     // A different one goes first each run.
     for (let i = 0; i < kinds.length; i++) {
       const kind = kinds[(run + i) % kinds.length];
@@ -194,19 +196,22 @@ try {
     const ratio = base.m && g.m !== undefined ? fmt(g.m / base.m, 2) : '-';
     return `| ${label} | ${b.text} | ${e.text} | ${g.text} | ${ratio} | ${goal} |`;
   };
-  console.log(`Medians (range in brackets) of ${4 * RUNS} loads of each page for the first frame and of ${RUNS} runs for the rest, in turns; ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
+  const rest = FIRST_FRAME_ONLY ? '' : ` and of ${RUNS} runs for the rest`;
+  console.log(`Medians (range in brackets) of ${4 * RUNS} loads of each page for the first frame${rest}, in turns; ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
   console.log('| measure | blank page | empty SDL2 page | game | ratio | goal |');
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| page size, raw (KiB) | - | ${fmt(sizes.empty.raw)} | ${fmt(sizes.game.raw)} | ${fmt(sizes.game.raw / sizes.empty.raw, 2)} | at most 2,048 KiB |`);
   console.log(`| page size, gzip -9 (KiB) | - | ${fmt(sizes.empty.gzip)} | ${fmt(sizes.game.gzip)} | ${fmt(sizes.game.gzip / sizes.empty.gzip, 2)} | |`);
   console.log(row('navigation to the first frame (ms)', 'first_frame_ms', '1.3x'));
-  console.log(row('task time over 10 s at rest (ms)', 'rest_task_ms', '1.1x the blank page', 'blank'));
-  console.log(row('script time over 10 s at rest (ms)', 'rest_script_ms', '', 'blank'));
-  console.log(row('task time over 10 s of an exchange (ms)', 'exchange_task_ms', '', 'blank'));
-  console.log(row('script time over 10 s of an exchange (ms)', 'exchange_script_ms', '', 'blank'));
-  console.log(row('frames drawn in those 10 s', 'exchange_frames'));
-  console.log(row('JS heap used at the end (KiB)', 'js_heap_kib'));
-  console.log(row('renderer peak RSS, VmHWM (KiB)', 'peak_rss_kib'));
+  if (!FIRST_FRAME_ONLY) {
+    console.log(row('task time over 10 s at rest (ms)', 'rest_task_ms', '1.1x the blank page', 'blank'));
+    console.log(row('script time over 10 s at rest (ms)', 'rest_script_ms', '', 'blank'));
+    console.log(row('task time over 10 s of an exchange (ms)', 'exchange_task_ms', '', 'blank'));
+    console.log(row('script time over 10 s of an exchange (ms)', 'exchange_script_ms', '', 'blank'));
+    console.log(row('frames drawn in those 10 s', 'exchange_frames'));
+    console.log(row('JS heap used at the end (KiB)', 'js_heap_kib'));
+    console.log(row('renderer peak RSS, VmHWM (KiB)', 'peak_rss_kib'));
+  }
 } finally {
   rmSync(dir, { recursive: true, force: true });
 }

@@ -3,9 +3,10 @@
 # (bench/web/empty_page.cpp) and a blank page, in headless chromium from
 # disk: size, navigation to the first frame, main-thread time at rest and
 # during an exchange (Chromium's own Performance.getMetrics), memory. Not a
-# test: it prints figures (kept in bench/RESULTS.md).
+# test: it prints figures (kept in bench/RESULTS.md). With `first-frame`
+# it times only the first frames, the quick check of a change to the start.
 #
-#   bench/web/run.sh [RUNS]
+#   bench/web/run.sh [RUNS] [first-frame]
 set -eu
 cd "$(dirname "$0")/../.."
 runs=${1:-5}
@@ -17,4 +18,4 @@ cmake --preset web >/dev/null
 cmake --build --preset web --target kravalon kravalon-empty-page -j"$(nproc)" >/dev/null
 
 exec node bench/web/measure.mjs build-web/kravalon.html build-web/kravalon-empty-page.html \
-  build/kravalon-driver "$runs"
+  build/kravalon-driver "$runs" ${2:+"$2"}
