@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/renderer.h"
+#include "frontend/session.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
 #include "tools/png.h"
@@ -533,6 +534,46 @@ TEST_P(GoldenScreen, MatchesItsImage) {
                   << " in the test's directory. If the change is meant, rewrite the goldens "
                      "with KRAVALON_REWRITE_GOLDEN=1 and look at them.";
   }
+}
+
+// The window can have the session draw straight into its own pixels, rows
+// wider than the frame included; what lands there is what the session's
+// own frame would hold, change after change, and going back to its own
+// frame brings that frame up to date in full.
+TEST(Session, DrawsIntoTheWindowsPixelsAsIntoItsOwnFrame) {
+  NoAnswer no;
+  Session own(&no), shown(&no);
+  constexpr int kStride = kWindowWidth + 7;
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(kStride * kWindowHeight), 0xABCDEF);
+  shown.drawInto(FrameView{window.data(), kWindowWidth, kWindowHeight, kStride});
+  EXPECT_TRUE(shown.frame().pixels.empty()) << "its own frame is let go";
+
+  auto sameAsOwn = [&](const char* when) {
+    own.draw();
+    shown.draw();
+    int differing = 0;
+    for (int y = 0; y < kWindowHeight; ++y) {
+      for (int x = 0; x < kWindowWidth; ++x)
+        differing += window[static_cast<std::size_t>(y * kStride + x)] != own.frame().at(x, y);
+      for (int x = kWindowWidth; x < kStride; ++x)
+        differing += window[static_cast<std::size_t>(y * kStride + x)] != 0xABCDEFu;
+    }
+    EXPECT_EQ(differing, 0) << when;
+  };
+  sameAsOwn("the notice");
+  const Rect box = windowRect(El::CheckBox2);
+  for (Session* s : {&own, &shown}) {
+    s->mouseMove(box.x + 5, box.y + 5);
+    s->mouseDown(box.x + 5, box.y + 5, MouseButton::Left);
+    s->mouseUp(box.x + 5, box.y + 5, MouseButton::Left);
+  }
+  sameAsOwn("a box ticked");
+  for (Session* s : {&own, &shown}) s->game().okno.hide(El::VAROVANI);
+  sameAsOwn("behind the notice");
+
+  shown.drawInto(std::nullopt);
+  ASSERT_TRUE(shown.draw());
+  EXPECT_TRUE(shown.frame().pixels == own.frame().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kScreens),
