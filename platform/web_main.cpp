@@ -1,38 +1,49 @@
 // The game as a web page: the same Session as the desktop window, driven by
-// the browser's own event loop. Nothing here waits or spins: SDL hands each
-// mouse and key event to a filter as the browser delivers it, a single
-// browser timeout is kept for the session's next deadline (the game's 100 ms
-// timer, a tooltip), and the canvas is updated only when the frame changed,
-// and only where. Between changes the page does no work at all.
-#include <SDL.h>
+// the browser's own event loop. Nothing here waits or spins: each mouse and
+// key event comes straight from the browser's handler, a single browser
+// timeout is kept for the session's next deadline (the game's 100 ms timer,
+// a tooltip), and the canvas is updated only when the frame changed, and
+// only where. Between changes the page does no work at all.
+//
+// No SDL: of all it would bring, the page needs the events, a CSS cursor and
+// the canvas's size, and SDL's code and glue were most of what the browser
+// had to read and compile before the first frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "frontend/session.h"
-#include "platform/sdl_input.h"
+#include "platform/browser_input.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A
 // onto the canvas. The ImageData is a view of the program's own memory, made
-// again only when that memory grew: nothing is copied on the way.
+// again only when that memory grew: nothing is copied on the way. The
+// canvas takes the picture's size the first time.
 // clang-format off
 EM_JS(void, kravalon_put_image, (const void* rgba, int width, int height, int x, int y, int w, int h), {
   var shown = Module["kravalonShown"];
   if (!shown || shown.buffer !== HEAPU8.buffer || shown.rgba !== rgba) {
+    var canvas = Module["canvas"];
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
     shown = Module["kravalonShown"] = {
       buffer: HEAPU8.buffer,
       rgba: rgba,
-      context: Module["canvas"].getContext("2d"),
+      context: canvas.getContext("2d"),
       image: new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height)
     };
   }
   shown.context.putImageData(shown.image, 0, 0, x, y, w, h);
+});
+
+// The game's cursors, in the order of Cursor, as CSS names them.
+EM_JS(void, kravalon_set_cursor, (int cursor), {
+  Module["canvas"].style.cursor = ["default", "pointer", "crosshair", "text"][cursor];
 });
 
 // Whether the page has filled in the pictures it carries after the program
@@ -43,23 +54,26 @@ EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn
 namespace kravalon {
 namespace {
 
+constexpr const char* kCanvas = "#canvas";
+
 class Page {
  public:
-  bool open() {
-    // The window sizes the canvas and takes its input; the picture goes to
-    // the canvas directly, as SDL's window surface would cost a copy of the
-    // frame, a conversion and a pass in JavaScript over every pixel.
-    window_ = SDL_CreateWindow("Kravalon", 0, 0, kWindowWidth, kWindowHeight, 0);
-    if (!window_) return false;
-    const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
-                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
-    static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
-    for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
+  void open() {
+    static_assert(static_cast<int>(Cursor::IBeam) == 3, "the cursors kravalon_set_cursor names");
     start_ = emscripten_get_now();
     session_.activate();
-    SDL_SetEventFilter(&Page::filter, this);
+    // As SDL listened: the mouse's moves and presses on the canvas, its
+    // releases anywhere (a drag can end off the canvas), keys and focus on
+    // the window.
+    emscripten_set_mousemove_callback(kCanvas, this, false, &Page::mouse);
+    emscripten_set_mouseenter_callback(kCanvas, this, false, &Page::mouse);
+    emscripten_set_mouseleave_callback(kCanvas, this, false, &Page::mouse);
+    emscripten_set_mousedown_callback(kCanvas, this, false, &Page::mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, &Page::mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::keyDown);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::focus);
+    emscripten_set_beforeunload_callback(this, &Page::closing);
     settle();
-    return true;
   }
 
   std::int64_t now() const { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
@@ -68,28 +82,69 @@ class Page {
   void deferredIn() {
     if (deferredIn_) return;
     deferredIn_ = true;
-    std::vector<SDL_Event> held;
+    std::vector<PageInput> held;
     held.swap(held_);
-    for (const SDL_Event& ev : held) take(ev);
+    take(held);
   }
 
  private:
-  // Every SDL event passes here as the browser delivers it; none is queued
-  // in SDL. Until the pictures are in, any input could ask for one, so
-  // events wait here, in order (only a very quick hand gets to see this).
-  static int SDLCALL filter(void* self, SDL_Event* ev) {
+  static EM_BOOL mouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto* page = static_cast<Page*>(self);
-    if (!page->deferredIn_ && !(page->deferredIn_ = kravalon_deferred_arrived()))
-      page->held_.push_back(*ev);
-    else
-      page->take(*ev);
-    return 0;
+    double w = 0, h = 0;
+    emscripten_get_element_css_size(kCanvas, &w, &h);
+    std::vector<PageInput> in;
+    bool onCanvas = true;
+    switch (type) {
+      case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      case EMSCRIPTEN_EVENT_MOUSEENTER: page->mouse_.moved(e->targetX, e->targetY, w, h, in); break;
+      case EMSCRIPTEN_EVENT_MOUSELEAVE: page->mouse_.left(e->targetX, e->targetY, w, h, in); break;
+      case EMSCRIPTEN_EVENT_MOUSEDOWN:
+        page->mouse_.pressed(e->button, e->targetX, e->targetY, w, h, in);
+        break;
+      case EMSCRIPTEN_EVENT_MOUSEUP:
+        page->mouse_.released(e->button, in);
+        onCanvas = e->canvasX >= 0 && e->canvasY >= 0 && e->canvasX < w && e->canvasY < h;
+        break;
+      default: break;
+    }
+    page->give(in);
+    // A press keeps the browser from selecting or dragging anything.
+    return (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) && onCanvas;
   }
 
-  void take(const SDL_Event& ev) {
-    session_.advanceTo(now());
-    handle(ev);
-    settle();
+  static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto k = browserKey(e->keyCode);
+    if (k && !e->repeat) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Key, .key = *k}});
+    return keptFromBrowser(e->keyCode, e->ctrlKey);
+  }
+
+  static EM_BOOL focus(int, const EmscriptenFocusEvent*, void* self) {
+    static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Activate}});
+    return false;
+  }
+
+  // The tab is closing: as the window's close, with nothing asked.
+  static const char* closing(int, const void*, void* self) {
+    static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Close}});
+    return nullptr;
+  }
+
+  // Until the pictures are in, any input could ask for one, so input waits
+  // here, in order (only a very quick hand gets to see this).
+  void give(const std::vector<PageInput>& in) {
+    if (in.empty()) return;
+    if (!deferredIn_ && !(deferredIn_ = kravalon_deferred_arrived()))
+      held_.insert(held_.end(), in.begin(), in.end());
+    else
+      take(in);
+  }
+
+  void take(const std::vector<PageInput>& in) {
+    for (const PageInput& i : in) {
+      session_.advanceTo(now());
+      handle(i);
+      settle();
+    }
   }
 
   static void wake(void* self) {
@@ -99,34 +154,17 @@ class Page {
     page->settle();
   }
 
-  void handle(const SDL_Event& ev) {
-    switch (ev.type) {
-      case SDL_MOUSEMOTION: session_.mouseMove(ev.motion.x, ev.motion.y); break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: handleButton(ev.button); break;
-      case SDL_KEYDOWN:
-        if (ev.key.repeat) break;
-        if (auto k = keyOf(ev.key.keysym.sym)) session_.key(*k);
-        break;
-      case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_.activate();
-        if (ev.window.event == SDL_WINDOWEVENT_LEAVE) session_.mouseLeave();
-        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) present({kWholeFrame});
-        break;
-      // The tab is closing: as the window's close, with nothing asked.
-      case SDL_APP_TERMINATING: session_.close(); break;
-      default: break;
+  void handle(const PageInput& i) {
+    using Kind = PageInput::Kind;
+    switch (i.kind) {
+      case Kind::Move: session_.mouseMove(i.x, i.y); break;
+      case Kind::Down: session_.mouseDown(i.x, i.y, i.button, i.heldBefore); break;
+      case Kind::Up: session_.mouseUp(i.x, i.y, i.button); break;
+      case Kind::Leave: session_.mouseLeave(); break;
+      case Kind::Key: session_.key(i.key); break;
+      case Kind::Activate: session_.activate(); break;
+      case Kind::Close: session_.close(); break;
     }
-  }
-
-  void handleButton(const SDL_MouseButtonEvent& e) {
-    auto b = buttonOf(e.button);
-    if (!b) return;
-    if (e.type == SDL_MOUSEBUTTONUP) {
-      session_.mouseUp(e.x, e.y, *b);
-      return;
-    }
-    session_.mouseDown(e.x, e.y, *b, heldBesides(e.button));
   }
 
   // After anything happened: draw what changed, show the cursor the game
@@ -138,10 +176,9 @@ class Page {
       return;
     }
     if (session_.draw()) present(session_.damage());
-    Cursor c = session_.cursor();
-    if (c != cursor_ && cursors_[static_cast<std::size_t>(c)]) {
+    if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
-      SDL_SetCursor(cursors_[static_cast<std::size_t>(c)]);
+      kravalon_set_cursor(static_cast<int>(c));
     }
     std::optional<std::int64_t> due = session_.nextWake();
     if (due == due_ && (timeout_ || !due)) return;
@@ -178,15 +215,12 @@ class Page {
                        bottom - top);
   }
 
-  static constexpr Rect kWholeFrame{0, 0, kWindowWidth, kWindowHeight};
-
   Session session_;
   // Left unset: every pixel is written before it is first shown.
   std::unique_ptr<std::uint32_t[]> rgba_{new std::uint32_t[kWindowWidth * kWindowHeight]};
-  SDL_Window* window_ = nullptr;
-  std::vector<SDL_Event> held_;
+  BrowserMouse mouse_{kWindowWidth, kWindowHeight};
+  std::vector<PageInput> held_;
   bool deferredIn_ = false;
-  std::array<SDL_Cursor*, 4> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
   double start_ = 0;
   std::optional<int> timeout_;
@@ -208,10 +242,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_deferred_in() {
 
 int main() {
   static kravalon::Page page;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !page.open()) {
-    emscripten_log(EM_LOG_ERROR, "kravalon: cannot start: %s", SDL_GetError());
-    return 1;
-  }
+  page.open();
   thePage = &page;
   return 0;
 }

@@ -2,6 +2,7 @@
 # glyphs inside kravalon.html, which opens from disk with a double click.
 # Included by the top CMakeLists.txt in an Emscripten build (preset `web`).
 
+# SDL2 for the bench's empty page alone (below): the game's page links none.
 find_package(SDL2 REQUIRED CONFIG)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -31,16 +32,21 @@ file(WRITE ${kravalon_web_rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAu
 # One self-contained page for a program: the shell with everything inlined,
 # then packed (pack_page.py): the program gzipped, and the files named after
 # DEFER moved behind the script, as the first frame does not show them.
+# SDL links SDL2 into the program; the game's page takes the browser's
+# events itself and needs none of it.
 function(kravalon_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" DEFER)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SDL" "" DEFER)
   set(packer ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pack_page.py)
   set_target_properties(${target} PROPERTIES SUFFIX .html
                         LINK_DEPENDS "${kravalon_shell};${packer};${arg_DEFER}")
-  target_link_libraries(${target} PRIVATE ${kravalon_sdl})
   target_link_options(${target} PRIVATE
     --shell-file ${kravalon_shell}
     -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
-    -sALLOW_MEMORY_GROWTH=1 @${kravalon_web_rsp})
+    -sALLOW_MEMORY_GROWTH=1)
+  if(arg_SDL)
+    target_link_libraries(${target} PRIVATE ${kravalon_sdl})
+    target_link_options(${target} PRIVATE @${kravalon_web_rsp})
+  endif()
   if(arg_DEFER)
     set(defer --defer ${arg_DEFER})
   endif()
@@ -57,4 +63,4 @@ kravalon_web_page(kravalon DEFER ${kravalon_photo_files} ${kravalon_packed_files
 # The bench's yardstick: an SDL2 page that only fills its canvas once, built
 # the same way (bench/web/).
 add_executable(kravalon-empty-page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/empty_page.cpp)
-kravalon_web_page(kravalon-empty-page)
+kravalon_web_page(kravalon-empty-page SDL)

@@ -1,0 +1,122 @@
+// The browser's mouse and keys as the session knows them, for the web page.
+// The page used to take its input through SDL; these are the same rules
+// without it (SDL 2.26's, where the game could tell), so that the game
+// plays as before: a position is the game pixel under the mouse, kept
+// inside the picture; a move that stays on the same game pixel is no move;
+// a press or release of a button that is already so is dropped; leaving
+// the canvas is a move to where the mouse left, then the leave. No browser
+// in here, so the rules are tested on their own.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "frontend/input.h"
+#include "frontend/ui.h"
+
+namespace kravalon {
+
+// What the page tells the session, in the order the browser delivered it.
+struct PageInput {
+  enum class Kind { Move, Down, Up, Leave, Key, Activate, Close };
+  Kind kind = Kind::Move;
+  int x = 0, y = 0;
+  MouseButton button = MouseButton::Left;
+  Shift heldBefore{};  // of a Down
+  Key key = Key::Tab;
+};
+
+// MouseEvent.button: 0 left, 1 middle, 2 right; the rest (back, forward)
+// the game never saw.
+inline std::optional<MouseButton> browserButton(int button) {
+  switch (button) {
+    case 0: return MouseButton::Left;
+    case 1: return MouseButton::Middle;
+    case 2: return MouseButton::Right;
+    default: return std::nullopt;
+  }
+}
+
+// KeyboardEvent.keyCode, which names Enter on the number pad as the main one.
+inline std::optional<Key> browserKey(unsigned long keyCode) {
+  switch (keyCode) {
+    case 9: return Key::Tab;
+    case 13: return Key::Return;
+    case 27: return Key::Escape;
+    case 32: return Key::Space;
+    default: return std::nullopt;
+  }
+}
+
+// A key whose default the browser must not take: Tab would move the focus
+// off the page, Backspace and the arrows navigate or scroll, the function
+// keys and Ctrl's combinations are the browser's. The same keys SDL kept
+// from the browser.
+inline bool keptFromBrowser(unsigned long keyCode, bool ctrl) {
+  return ctrl || keyCode == 8 || keyCode == 9 || (keyCode >= 37 && keyCode <= 40) ||
+         (keyCode >= 112 && keyCode <= 126);
+}
+
+class BrowserMouse {
+ public:
+  BrowserMouse(int width, int height) : width_(width), height_(height) {}
+
+  // Positions are in CSS pixels from the canvas's top left corner, the
+  // canvas shown cssWidth x cssHeight.
+  void moved(int cssX, int cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
+    inside_ = true;
+    int x = toGame(cssX, cssWidth, width_), y = toGame(cssY, cssHeight, height_);
+    if (placed_ && x == x_ && y == y_) return;
+    placed_ = true;
+    x_ = x;
+    y_ = y;
+    out.push_back({.kind = PageInput::Kind::Move, .x = x, .y = y});
+  }
+
+  // A press on the canvas, where it happened.
+  void pressed(int button, int cssX, int cssY, double cssWidth, double cssHeight,
+               std::vector<PageInput>& out) {
+    auto b = browserButton(button);
+    if (!b || (held_ & bit(*b))) return;
+    moved(cssX, cssY, cssWidth, cssHeight, out);
+    out.push_back({.kind = PageInput::Kind::Down, .x = x_, .y = y_, .button = *b, .heldBefore = held()});
+    held_ |= bit(*b);
+  }
+
+  // A release anywhere on the page: where the mouse last was on the canvas.
+  void released(int button, std::vector<PageInput>& out) {
+    auto b = browserButton(button);
+    if (!b || !(held_ & bit(*b))) return;
+    held_ &= ~bit(*b);
+    out.push_back({.kind = PageInput::Kind::Up, .x = x_, .y = y_, .button = *b});
+  }
+
+  void left(int cssX, int cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
+    if (!inside_) return;
+    moved(cssX, cssY, cssWidth, cssHeight, out);
+    out.push_back({.kind = PageInput::Kind::Leave});
+    inside_ = false;
+    placed_ = false;  // coming back is always a move
+  }
+
+ private:
+  static int toGame(int css, double cssSize, int size) {
+    if (cssSize <= 0) return 0;
+    return std::clamp(static_cast<int>(css * (size / cssSize)), 0, size - 1);
+  }
+  static unsigned bit(MouseButton b) { return 1u << static_cast<int>(b); }
+  Shift held() const {
+    return {.ssLeft = (held_ & bit(MouseButton::Left)) != 0,
+            .ssRight = (held_ & bit(MouseButton::Right)) != 0,
+            .ssMiddle = (held_ & bit(MouseButton::Middle)) != 0};
+  }
+
+  int width_, height_;
+  int x_ = 0, y_ = 0;
+  bool placed_ = false;
+  bool inside_ = true;  // the page opens with the mouse taken as on it, as SDL did
+  unsigned held_ = 0;
+};
+
+}  // namespace kravalon

@@ -1,0 +1,111 @@
+// The web page's mouse and keys without a browser: the browser tests see
+// the common paths; these pin the edges a player meets and a test page
+// rarely does.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/browser_input.h"
+
+namespace kravalon {
+namespace {
+
+using Kind = PageInput::Kind;
+
+struct Seen {
+  Kind kind;
+  int x = 0, y = 0;
+  bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> seen(const std::vector<PageInput>& in) {
+  std::vector<Seen> out;
+  for (const PageInput& i : in) out.push_back({i.kind, i.x, i.y});
+  return out;
+}
+
+TEST(BrowserMouse, MapsCssPixelsToTheGamePixelUnderThemKeptInsideThePicture) {
+  struct Case {
+    int cssX, cssY;
+    double cssW, cssH;
+    int x, y;
+  } cases[] = {
+      {0, 0, 480, 337, 0, 0},       {479, 336, 480, 337, 479, 336},
+      {1, 1, 960, 674, 0, 0},       {2, 3, 960, 674, 1, 1},
+      {959, 673, 960, 674, 479, 336}, {1439, 1010, 1440, 1011, 479, 336},
+      {3, 5, 1440, 1011, 1, 1},     // the last page pixel of game pixel 1
+      {960, 674, 960, 674, 479, 336},  // a leave past the right and bottom edge
+      {-1, -3, 960, 674, 0, 0},        // and past the left and top
+  };
+  for (const Case& c : cases) {
+    BrowserMouse mouse(480, 337);
+    std::vector<PageInput> in;
+    mouse.moved(c.cssX, c.cssY, c.cssW, c.cssH, in);
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ((Seen{in[0].kind, in[0].x, in[0].y}), (Seen{Kind::Move, c.x, c.y}))
+        << c.cssX << "," << c.cssY << " in " << c.cssW << "x" << c.cssH;
+  }
+}
+
+TEST(BrowserMouse, AMoveOnTheSameGamePixelIsNoMoveUntilTheMouseLeftAndCameBack) {
+  BrowserMouse mouse(480, 337);
+  std::vector<PageInput> in;
+  mouse.moved(20, 20, 960, 674, in);
+  mouse.moved(21, 21, 960, 674, in);  // same game pixel at scale 2
+  mouse.left(21, 21, 960, 674, in);
+  mouse.left(0, 0, 960, 674, in);  // no second leave without coming back
+  mouse.moved(21, 21, 960, 674, in);
+  EXPECT_EQ(seen(in), (std::vector<Seen>{{Kind::Move, 10, 10}, {Kind::Leave}, {Kind::Move, 10, 10}}));
+  in.clear();
+  mouse.left(961, 100, 960, 674, in);  // out on the right: last seen on the edge
+  EXPECT_EQ(seen(in), (std::vector<Seen>{{Kind::Move, 479, 50}, {Kind::Leave}}));
+}
+
+TEST(BrowserMouse, ButtonsAsTheGameSawThemUnderSdl) {
+  BrowserMouse mouse(480, 337);
+  std::vector<PageInput> in;
+  mouse.moved(10, 10, 480, 337, in);
+  mouse.released(0, in);               // a release of a button never pressed here
+  mouse.pressed(0, 10, 10, 480, 337, in);
+  mouse.pressed(0, 10, 10, 480, 337, in);  // already down
+  mouse.pressed(3, 10, 10, 480, 337, in);  // back: not a button the game has
+  mouse.pressed(2, 12, 10, 480, 337, in);  // where it happened, with left held
+  mouse.left(479, 10, 480, 337, in);
+  mouse.released(2, in);  // off the canvas: where the mouse last was on it
+  mouse.released(0, in);
+  mouse.released(0, in);
+  mouse.pressed(1, 12, 10, 480, 337, in);  // no longer held: pressed alone
+  EXPECT_EQ(seen(in), (std::vector<Seen>{{Kind::Move, 10, 10},
+                                         {Kind::Down, 10, 10},
+                                         {Kind::Move, 12, 10},
+                                         {Kind::Down, 12, 10},
+                                         {Kind::Move, 479, 10},
+                                         {Kind::Leave},
+                                         {Kind::Up, 479, 10},
+                                         {Kind::Up, 479, 10},
+                                         {Kind::Move, 12, 10},
+                                         {Kind::Down, 12, 10}}));
+  EXPECT_EQ(in[1].button, MouseButton::Left);
+  EXPECT_EQ(in[1].heldBefore, Shift{});
+  EXPECT_EQ(in[3].button, MouseButton::Right);
+  EXPECT_EQ(in[3].heldBefore, (Shift{.ssLeft = true}));
+  EXPECT_EQ(in[6].button, MouseButton::Right);
+  EXPECT_EQ(in[7].button, MouseButton::Left);
+  EXPECT_EQ(in[9].button, MouseButton::Middle);
+  EXPECT_EQ(in[9].heldBefore, Shift{});
+}
+
+TEST(BrowserKeys, TheFourKeysOfTheGameAndNoOther) {
+  EXPECT_EQ(browserKey(9), Key::Tab);
+  EXPECT_EQ(browserKey(13), Key::Return);  // the number pad's Enter too
+  EXPECT_EQ(browserKey(27), Key::Escape);
+  EXPECT_EQ(browserKey(32), Key::Space);
+  for (unsigned long other : {0ul, 8ul, 10ul, 65ul, 108ul}) EXPECT_EQ(browserKey(other), std::nullopt) << other;
+  // Tab must not take the focus off the page; Space and Return are the page's own.
+  EXPECT_TRUE(keptFromBrowser(9, false));
+  EXPECT_FALSE(keptFromBrowser(32, false));
+  EXPECT_TRUE(keptFromBrowser(82, true));
+}
+
+}  // namespace
+}  // namespace kravalon
