@@ -125,6 +125,10 @@ async function measure(kind, url, clicks) {
     const rest = await over(cdp);
     figures.rest_task_ms = rest.task;
     figures.rest_script_ms = rest.script;
+    // The first period can still hold the browser's own leftovers of the
+    // start (a collection, a late parse task), which scatter more than any
+    // page differs; by the next one every page has settled.
+    figures.settled_task_ms = (await over(cdp)).task;
     if (kind === 'game') {
       const box = await page.evaluate(() => {
         const b = document.getElementById('canvas').getBoundingClientRect();
@@ -206,6 +210,7 @@ try {
   if (!FIRST_FRAME_ONLY) {
     console.log(row('task time over 10 s at rest (ms)', 'rest_task_ms', '1.1x the blank page', 'blank'));
     console.log(row('script time over 10 s at rest (ms)', 'rest_script_ms', '', 'blank'));
+    console.log(row('task time over the next 10 s at rest (ms)', 'settled_task_ms', '1.1x the blank page', 'blank'));
     console.log(row('task time over 10 s of an exchange (ms)', 'exchange_task_ms', '', 'blank'));
     console.log(row('script time over 10 s of an exchange (ms)', 'exchange_script_ms', '', 'blank'));
     console.log(row('frames drawn in those 10 s', 'exchange_frames'));
