@@ -90,13 +90,17 @@ bool Session::draw() {
 
 void Session::drawInto(std::optional<FrameView> shown) {
   if (shown) {
+    // Drawn anew rather than copied from the frame, which is let go first:
+    // copying would hold both at once, a frame's worth more at the peak.
     std::vector<std::uint32_t>().swap(frame_.pixels);
     target_ = *shown;
-  } else {
-    if (frame_.pixels.empty()) frame_ = Framebuffer{};
+    invalidate();
+  } else if (frame_.pixels.empty()) {
+    // Its own frame still holds what was drawn last, unless it was let go.
+    frame_ = Framebuffer{};
     target_ = frame_.view();
+    invalidate();
   }
-  invalidate();
 }
 
 }  // namespace kravalon

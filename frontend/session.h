@@ -60,7 +60,7 @@ class Session final : private YesNo {
   void invalidate() { drawn_ = false; }
   // From now on draws straight into `shown`, the window's own 480x337
   // pixels, and lets its own frame go; or, given nothing, into its own frame
-  // again. Either way the next draw() redraws everything.
+  // (again). The next draw() redraws whatever the target does not hold yet.
   void drawInto(std::optional<FrameView> shown);
   // What draw() drew into; empty while the session draws into the window's
   // pixels.
