@@ -150,7 +150,11 @@ int scaleFor(SDL_Window* window, const Options& options) {
 class Shell {
  public:
   // The game as the window first shows it, drawn but not yet on screen.
-  // Needs no display, so it can be made while SDL connects to one.
+  // Needs no display, so it can be made while SDL connects to one. When the
+  // window's own pixels take the frame, this drawing is not copied but done
+  // again there (see Session::drawInto); made here, it has already laid out
+  // the texts and paged in the glyphs, so the drawing the player waits for
+  // is the quick one.
   Shell() { session_.draw(); }
 
   ~Shell() {
