@@ -41,6 +41,12 @@ void WindowModel::setCaptionColour(Rgb c) {
   ++revision_;
 }
 
+void WindowModel::setLang(Lang l) {
+  if (lang_ == l) return;
+  lang_ = l;
+  ++revision_;
+}
+
 void WindowModel::setTimerEnabled(bool on) { timerEnabled_ = on; }
 
 bool WindowModel::checked(El box) const { return checked_[checkBoxIndex(box)]; }

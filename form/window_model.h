@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/element.h"
+#include "form/lang.h"
 #include "form/layout.h"
 
 namespace kravalon {
@@ -30,6 +31,10 @@ class WindowModel {
   void setCaption(std::string_view text);
   void setCaptionColour(Rgb c);
 
+  // The language the window's texts are read in.
+  Lang lang() const { return lang_; }
+  void setLang(Lang l);
+
   bool timerEnabled() const { return timerEnabled_; }
   void setTimerEnabled(bool on);
 
@@ -45,6 +50,7 @@ class WindowModel {
   std::bitset<4> checked_;
   std::string caption_;
   Rgb captionColour_ = kWindowText;
+  Lang lang_ = Lang::Cs;
   bool timerEnabled_ = false;
   std::uint64_t revision_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/fonts.h"
+#include "game/script/texts.h"
 
 namespace kravalon {
 namespace {
@@ -154,8 +155,8 @@ void drawPushButton(Canvas c, Fonts& fonts, Rect r, FontId font, Rgb ink, std::s
   if (look.focused) c.focusRect(inset(r, 4));
 }
 
-void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, bool checked,
-                  ButtonLook look) {
+void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, std::string_view caption,
+                  bool checked, ButtonLook look) {
   c = c.clipped(r);
   Rect box{r.x, r.y + centred(r.h, kCheckSize), kCheckSize, kCheckSize};
   c.edge(box, kShadow, kHighlight);
@@ -165,7 +166,7 @@ void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, bool chec
     for (int col = 0; col < 7; ++col)
       c.fill({box.x + 3 + col, box.y + 3 + kTickTops[static_cast<std::size_t>(col)], 1, 3}, kBlack);
   }
-  const TextMask& m = fonts.text(d.font, d.caption);
+  const TextMask& m = fonts.text(d.font, caption);
   int tx = box.x + kCheckSize + kCheckGap, ty = r.y + centred(r.h, m.height);
   c.text(m, tx, ty, d.fontColour);
   if (look.focused) c.focusRect({tx - 1, ty - 1, m.width + 2, m.height + 2});
@@ -221,6 +222,7 @@ struct Renderer::Impl {
   void drawElement(const WindowModel& w, const UiState& ui, Canvas c, El e, Rect r) {
     const ElementDef& d = def(e);
     ButtonLook look{.pressed = ui.pressed == e, .focused = ui.focused == e};
+    std::string_view caption = text(w.lang(), captionText(e));
     switch (d.kind) {
       case Kind::Window:
       case Kind::Timer:
@@ -233,16 +235,16 @@ struct Renderer::Impl {
         break;
       case Kind::Label:
         if (!d.transparent) c.fill(r, def(d.parent).colour);
-        c.text(fonts.text(d.font, d.caption), r.x, r.y, d.fontColour);
+        c.text(fonts.text(d.font, caption), r.x, r.y, d.fontColour);
         break;
       case Kind::FlatButton:
-        drawFlatButton(c, e, r, ui.hovered == e, look.pressed);
+        drawFlatButton(c, e, caption, r, ui.hovered == e, look.pressed);
         break;
       case Kind::PushButton:
-        drawPushButton(c, fonts, r, d.font, d.fontColour, d.caption, look);
+        drawPushButton(c, fonts, r, d.font, d.fontColour, caption, look);
         break;
       case Kind::CheckBox:
-        drawCheckBox(c, fonts, r, d, w.checked(e), look);
+        drawCheckBox(c, fonts, r, d, caption, w.checked(e), look);
         break;
     }
   }
@@ -253,7 +255,8 @@ struct Renderer::Impl {
     if (d.bevel == Bevel::Raised) c.edge(r, kHighlight, kShadow);
     if (d.bevel == Bevel::Lowered) c.edge(r, kShadow, kHighlight);
     // Only the message line carries a caption, and it is the one that changes.
-    std::string_view caption = e == El::Texty ? std::string_view(w.caption()) : d.caption;
+    std::string_view caption =
+        e == El::Texty ? std::string_view(w.caption()) : text(w.lang(), captionText(e));
     Rgb ink = e == El::Texty ? w.captionColour() : d.fontColour;
     if (caption.empty()) return;
     const TextMask& m = fonts.text(d.font, caption);
@@ -262,7 +265,8 @@ struct Renderer::Impl {
 
   // Flat buttons have no face: only a thin frame while the mouse is on them,
   // sunken with the content moved down-right while the left button holds them.
-  void drawFlatButton(Canvas c, El e, Rect r, bool hovered, bool pressed) {
+  void drawFlatButton(Canvas c, El e, std::string_view caption, Rect r, bool hovered,
+                      bool pressed) {
     const ElementDef& d = def(e);
     int shift = pressed ? 1 : 0;
     if (d.parent == El::Veci) {
@@ -271,8 +275,8 @@ struct Renderer::Impl {
         c.bitmap(*g, r.x + centred(r.w, g->width) + shift, r.y + centred(r.h, g->height) + shift,
                  &key);
       }
-    } else if (*d.caption) {
-      const TextMask& m = fonts.text(d.font, d.caption);
+    } else if (!caption.empty()) {
+      const TextMask& m = fonts.text(d.font, caption);
       c.text(m, r.x + centred(r.w, m.width) + shift, r.y + centred(r.h, m.height) + shift,
              d.fontColour);
     }
@@ -349,7 +353,7 @@ struct Renderer::Impl {
     return out;
   }
 
-  void drawBox(Canvas c, const MessageBoxState& box) {
+  void drawBox(Canvas c, const MessageBoxState& box, Lang lang) {
     BoxLayout l = layoutBox(box);
     Rect r = l.g.box;
     c.fill(r, kButtonFace);
@@ -368,9 +372,9 @@ struct Renderer::Impl {
       c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack, "Ano",
+    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack, text(lang, phraseText(Phrase::Yes)),
                    {.pressed = box.pressed == BoxButton::Ano, .focused = box.focus == BoxButton::Ano});
-    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack, "Ne",
+    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack, text(lang, phraseText(Phrase::No)),
                    {.pressed = box.pressed == BoxButton::Ne, .focused = box.focus == BoxButton::Ne});
   }
 
@@ -402,7 +406,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.tooltip) impl_->drawTooltip(c, *ui.tooltip);
-  if (ui.box.up) impl_->drawBox(c, ui.box);
+  if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
 }
 
 Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }

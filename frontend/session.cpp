@@ -15,6 +15,11 @@ std::optional<bool> Session::ask(std::string_view text, std::string_view caption
   return questions_ ? questions_->ask(text, caption) : ui_.ask(text, caption);
 }
 
+void Session::setLang(Lang l) {
+  game_.setLang(l);
+  ui_.retext();
+}
+
 void Session::runUntil(std::int64_t until) {
   for (auto next = nextWake(); next && *next <= until; next = nextWake()) advanceTo(*next);
   advanceTo(until);
@@ -42,6 +47,7 @@ std::vector<Rect> Session::changes() const {
   std::vector<Rect> rects;
   const WindowModel& now = game_.okno;
   const WindowModel& was = drawnModel_;
+  if (now.lang() != was.lang()) return {kWholeWindow};
   // An element's children lie inside its rectangle, so its own covers them.
   for (const ElementDef& d : kLayout) {
     if (now.visible(d.id) != was.visible(d.id)) add(rects, windowRect(d.id));

@@ -42,6 +42,9 @@ class Session final : private YesNo {
   std::optional<std::int64_t> nextWake() const { return ui_.nextDeadline(); }
 
   void activate() { ui_.activate(); }
+  // The language of every text from now on; the game goes on as it was.
+  void setLang(Lang l);
+  Lang lang() const { return game_.okno.lang(); }
   void mouseMove(int x, int y) { ui_.mouseMove(x, y); }
   void mouseDown(int x, int y, MouseButton b, Shift heldBefore = {}) {
     ui_.mouseDown(x, y, b, heldBefore);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/hit_test.h"
+#include "game/script/texts.h"
 
 namespace kravalon {
 namespace {
@@ -32,10 +33,11 @@ bool sameLook(const UiState& a, const UiState& b) {
 // The hint the window shows for e: its own if it shows hints and has one,
 // else the nearest container's that does. In this layout only the question
 // panel passes its hint on, to the places of its hidden buttons.
-std::string_view hintFor(El e) {
+std::string_view hintFor(Lang lang, El e) {
   for (;;) {
     const ElementDef& d = def(e);
-    if (d.showHint && *d.hint != '\0') return d.hint;
+    std::string_view hint = text(lang, hintText(e));
+    if (d.showHint && !hint.empty()) return hint;
     if (e == El::Okno) return {};
     e = d.parent;
   }
@@ -218,7 +220,7 @@ void Ui::showTooltip() {
   tooltipDue_.reset();
   auto under = underMouse();
   if (!under) return;
-  std::string_view text = hintFor(*under);
+  std::string_view text = hintFor(game_.okno.lang(), *under);
   if (text.empty()) return;
   state_.tooltip = Tooltip{std::string(text), mouse_->x, mouse_->y};
   tooltipGone_ = restedSince + kHintHidePauseMs;
@@ -239,6 +241,16 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
   boxCapture_.reset();
   settle();
   return std::nullopt;
+}
+
+void Ui::retext() {
+  hideTooltip();
+  if (state_.box.up) {
+    Lang lang = game_.okno.lang();
+    state_.box.text = text(lang, phraseText(Phrase::NewGameQuestion));
+    state_.box.caption = text(lang, phraseText(Phrase::NewGameCaption));
+  }
+  settle();
 }
 
 // The box goes before the game hears the answer, so that a new game starts

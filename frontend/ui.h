@@ -91,6 +91,11 @@ class Ui final : public YesNo {
   // closing, the answer is Ne at once.
   std::optional<bool> ask(std::string_view text, std::string_view caption) override;
 
+  // After the game's language changed: a tooltip goes (the next rest brings
+  // it back in the new language) and the box, the new game's question, is
+  // asked again in its words.
+  void retext();
+
  private:
   struct Mouse {
     int x = 0, y = 0;

@@ -1,6 +1,6 @@
-// What the window shows: pixel probes of the screens a player meets, the
-// fit of every text in its element with the real fonts, and golden images of
-// whole screens.
+// What the window shows: pixel probes of the screens a player meets and
+// golden images of whole screens, in Czech and in English (whether every
+// text fits its element is tests/texts_test.cpp).
 //
 // The golden images live in tests/golden/. After a deliberate change of the
 // look, rewrite them with KRAVALON_REWRITE_GOLDEN=1 and look at each before
@@ -17,6 +17,7 @@
 #include "frontend/session.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
+#include "game/script/texts.h"
 #include "tools/png.h"
 
 namespace kravalon {
@@ -383,41 +384,12 @@ TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
   EXPECT_LE(g.box.x + g.box.w, 480);
 }
 
-// [SECTION] Every text fits its element --------------------------------------
-
-// Labels were sized to their texts in the original; ours are fixed, so a
-// text that grew would be cut. Reports every offender at once.
-TEST(TextFit, EveryCaptionFitsItsElement) {
-  Renderer renderer;
-  for (const ElementDef& d : kLayout) {
-    if (!*d.caption || d.id == El::Texty) continue;
-    int room = d.rect.w;
-    if (d.kind == Kind::CheckBox) room -= 13 + 4;
-    if (d.kind == Kind::PushButton) room -= 6;  // its bevels and a pixel of air
-    int width = renderer.textWidth(d.font, d.caption);
-    EXPECT_LE(width, room) << d.name << " is " << width << " px wide in " << room
-                           << " px: \"" << d.caption << "\"";
-  }
-}
-
-TEST(TextFit, EveryMessageFitsTheMessageLine) {
-  Renderer renderer;
-  const int room = def(El::Texty).rect.w;
-  EXPECT_LE(renderer.textWidth(FontId::MonoBold11, std::string(68, 'W')), room)
-      << "the longest line the script may have";
-  for (std::uint32_t n = 0; n < kMessageCount; ++n) {
-    int width = renderer.textWidth(FontId::MonoBold11, kCatalogue[n].line);
-    EXPECT_LE(width, room) << "message " << n << " is " << width << " px: \""
-                           << kCatalogue[n].line << "\"";
-  }
-  EXPECT_LE(renderer.textWidth(FontId::MonoBold11, kMessage41Polite.line), room);
-}
-
 // [SECTION] Golden screens ---------------------------------------------------
 
 struct Screen {
   const char* name;
   void (*setUp)(TOkno& game, UiState& ui);
+  Lang lang = Lang::Cs;
 };
 
 void noticeHalfAccepted(TOkno& g, UiState& ui) {
@@ -485,11 +457,42 @@ void ending(TOkno& g, UiState&) {
   g.okno.setCaptionColour(kBlack);
 }
 
+// The same screens in English, reached as a player reaches them: the lines
+// through Text(), the hint from the texts of the language.
+void planAByText(TOkno& g, UiState& ui) {
+  planA(g, ui);
+  g.Text(kPlanAPlaces);
+}
+
+void placeDuringExchangeByText(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  g.Text(55);  // Kliš asks what the lighter is for
+  ui.tooltip = Tooltip{std::string(text(g.okno.lang(), hintText(El::SpeedButton13))), 400, 250};
+}
+
+void endingByText(TOkno& g, UiState& ui) {
+  ending(g, ui);
+  g.Text(kFire);
+}
+
+void yesNoBoxByText(TOkno& g, UiState& ui) {
+  yesNoBox(g, ui);
+  ui.box.text = text(g.okno.lang(), phraseText(Phrase::NewGameQuestion));
+  ui.box.caption = text(g.okno.lang(), phraseText(Phrase::NewGameCaption));
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
     {"plan_b", planB},              {"place_exchange", placeDuringExchange},
     {"yes_no_box", yesNoBox},       {"ending", ending},
+    {"en_notice", noticeHalfAccepted, Lang::En},
+    {"en_about", aboutPage, Lang::En},
+    {"en_intro", intro, Lang::En},
+    {"en_plan_a", planAByText, Lang::En},
+    {"en_place_exchange", placeDuringExchangeByText, Lang::En},
+    {"en_yes_no_box", yesNoBoxByText, Lang::En},
+    {"en_ending", endingByText, Lang::En},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
@@ -500,6 +503,7 @@ TEST_P(GoldenScreen, MatchesItsImage) {
   NoAnswer noAnswer;
   TOkno game{noAnswer};
   game.FormCreate();
+  game.setLang(GetParam().lang);
   UiState ui;
   GetParam().setUp(game, ui);
   Renderer renderer;

@@ -1,19 +1,22 @@
-// Prints every Czech text the game can show, one per line, as UTF-8: the
-// catalogue 0 to 310, the polite form of message 41, then the caption of
-// every label of the stored layout. tests/language/check.sh spell-checks and
-// measures this output, so a bad line is caught before anybody plays it.
+// Prints every text the game can show in one language, Czech unless told,
+// one per line, as UTF-8: the catalogue 0 to 310, the polite form of message
+// 41, then the caption of every label of the stored layout.
+// tests/language/check.sh spell-checks and measures the Czech, so a bad line
+// is caught before anybody plays it.
 //
-//   kravalon-texts              the texts alone
-//   kravalon-texts --catalogue  message number, tab, line (41 twice)
-//   kravalon-texts --labels     one label a line: page, name, font, width,
-//                               text, separated by tabs
+//   kravalon-texts [--lang cs|en]              the texts alone
+//   kravalon-texts [--lang cs|en] --catalogue  message number, tab, line (41 twice)
+//   kravalon-texts [--lang cs|en] --labels     one label a line: page, name,
+//                                              font, width, text, tab-separated
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "form/layout.h"
 #include "game/script/catalogue.h"
+#include "game/script/texts.h"
 
 namespace {
 
@@ -34,29 +37,43 @@ const char* fontName(kravalon::FontId f) {
 
 int main(int argc, char** argv) {
   using namespace kravalon;
-  const bool labels = argc == 2 && std::strcmp(argv[1], "--labels") == 0;
-  const bool catalogue = argc == 2 && std::strcmp(argv[1], "--catalogue") == 0;
-  if (argc > 2 || (argc == 2 && !labels && !catalogue)) {
-    std::fprintf(stderr, "usage: %s [--catalogue | --labels]\n", argv[0]);
+  Lang lang = Lang::Cs;
+  bool labels = false, catalogue = false, ok = true;
+  for (int i = 1; i < argc && ok; ++i) {
+    if (std::strcmp(argv[i], "--labels") == 0 && !catalogue) {
+      labels = true;
+    } else if (std::strcmp(argv[i], "--catalogue") == 0 && !labels) {
+      catalogue = true;
+    } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && langNamed(argv[i + 1])) {
+      lang = *langNamed(argv[++i]);
+    } else {
+      ok = false;
+    }
+  }
+  if (!ok) {
+    std::fprintf(stderr, "usage: %s [--lang cs|en] [--catalogue | --labels]\n", argv[0]);
     return 2;
   }
+  auto say = [lang](TextId id) { return std::string(text(lang, id)); };
+  const std::string polite = say(politeLine41Text());
   if (catalogue) {
-    for (std::size_t n = 0; n < kCatalogue.size(); ++n)
-      std::printf("%zu\t%s\n", n, kCatalogue[n].line);
-    std::printf("41\t%s\n", kMessage41Polite.line);
+    for (std::uint32_t n = 0; n < kMessageCount; ++n)
+      std::printf("%u\t%s\n", n, say(lineText(n)).c_str());
+    std::printf("41\t%s\n", polite.c_str());
     return 0;
   }
   if (!labels) {
-    for (const Message& m : kCatalogue) std::printf("%s\n", m.line);
-    std::printf("%s\n", kMessage41Polite.line);
+    for (std::uint32_t n = 0; n < kMessageCount; ++n) std::printf("%s\n", say(lineText(n)).c_str());
+    std::printf("%s\n", polite.c_str());
   }
   for (const ElementDef& e : kLayout) {
     if (e.kind != Kind::Label) continue;
+    const std::string caption = say(captionText(e.id));
     if (labels)
       std::printf("%s\t%s\t%s\t%d\t%s\n", def(e.parent).name, e.name, fontName(e.font),
-                  e.rect.w, e.caption);
+                  e.rect.w, caption.c_str());
     else
-      std::printf("%s\n", e.caption);
+      std::printf("%s\n", caption.c_str());
   }
   return 0;
 }

@@ -2,6 +2,8 @@
 // out its steps; the timer or a click shows the follow-up.
 #include "game/engine/okno.h"
 
+#include "game/script/texts.h"
+
 namespace kravalon {
 
 void TOkno::applyEffects(const Message& m, bool withMoves) {
@@ -29,7 +31,7 @@ void TOkno::Text(std::uint32_t n) {
 
   const Message& m = message(n, stav);
   if (m.colour) okno.setCaptionColour(*m.colour);
-  okno.setCaption(m.line);
+  okno.setCaption(text(okno.lang(), lineText(n, stav)));
   applyEffects(m, /*withMoves=*/true);
 
   switch (m.timer) {
@@ -44,6 +46,14 @@ void TOkno::Text(std::uint32_t n) {
     case TimerStep::None:
       break;
   }
+}
+
+void TOkno::setLang(Lang l) {
+  okno.setLang(l);
+  // The line on show is said again in the new language, and only said: its
+  // steps were carried out when it first came.
+  if (lastMessage_ && *lastMessage_ < kMessageCount)
+    okno.setCaption(text(l, lineText(*lastMessage_, stav)));
 }
 
 void TOkno::DesetinyTimer() {

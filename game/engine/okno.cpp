@@ -2,6 +2,7 @@
 #include "game/engine/okno.h"
 
 #include "form/layout.h"
+#include "game/script/texts.h"
 
 namespace kravalon {
 
@@ -22,8 +23,8 @@ void TOkno::FormCreate() { resetGame(std::nullopt); }
 
 void TOkno::NewGameClick() {
   if (stav.Misto == kNoGame) return startNewGame();
-  if (auto yes = ask_.ask("Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
-                          "Jsi si jistý?"))
+  if (auto yes = ask_.ask(text(okno.lang(), phraseText(Phrase::NewGameQuestion)),
+                          text(okno.lang(), phraseText(Phrase::NewGameCaption))))
     NewGameAnswer(*yes);
 }
 

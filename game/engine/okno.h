@@ -42,6 +42,8 @@ class TOkno {
   // The player's answer to the question NewGameClick put up.
   void NewGameAnswer(bool yes);
   void Text(std::uint32_t n);
+  // Speaks from now on in `l`, the line on show included.
+  void setLang(Lang l);
   void DesetinyTimer();
   void TextyClick();
 

@@ -1,0 +1,13 @@
+#include "form/phrases.h"
+
+namespace kravalon {
+
+const std::array<const char*, kPhraseCount> kPhrasesCs = {
+    "the Kravalon at Secondary Technical School",
+    "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
+    "Jsi si jistý?",
+    "Ano",
+    "Ne",
+};
+
+}  // namespace kravalon
