@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/lang.h"
 #include "form/layout.h"
 #include "tools/png.h"
 
@@ -211,6 +212,7 @@ const Driver::Command Driver::kCommands[] = {
   {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
   {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT"},
+  {"lang",   1, 1,           &Driver::cmdLang,      "lang cs|en"},
 };
 // clang-format on
 
@@ -314,6 +316,9 @@ std::string Driver::state() const {
     appendJsonString(question, *answers_.lastQuestion);
   }
   f.add("question", question);
+  // Only once a language was asked for, so that every answer of a game that
+  // never asked stays as it always was.
+  if (langAsked_) f.add("lang", "\"" + std::string(nameOf(session_.lang())) + "\"");
   return std::move(f).done();
 }
 
@@ -378,6 +383,15 @@ std::string Driver::cmdWhere(const Words& w) {
          ",\"w\":" + std::to_string(r.w) + ",\"h\":" + std::to_string(r.h) +
          ",\"centre\":[" + std::to_string(r.x + r.w / 2) + "," + std::to_string(r.y + r.h / 2) +
          "],\"showing\":" + (game().okno.showing(*e) ? "true" : "false") + "}";
+}
+
+// The language of every text from now on; the game goes on where it was.
+std::string Driver::cmdLang(const Words& w) {
+  auto l = langNamed(w[1]);
+  if (!l) return failure("not a language (cs or en): " + quoted(w[1]));
+  session_.setLang(*l);
+  langAsked_ = true;
+  return kOk;
 }
 
 std::string Driver::cmdQuit(const Words&) {

@@ -72,12 +72,14 @@ class Driver {
   std::string cmdShowHide(const Words& w);
   std::string cmdCheck(const Words& w);
   std::string cmdWhere(const Words& w);
+  std::string cmdLang(const Words& w);
 
   ScriptedAnswers answers_;
   Session session_{&answers_};
   std::optional<std::string> owed_;  // answer held back while the box is up
   std::string_view line_;            // the line being run
   bool quitting_ = false;
+  bool langAsked_ = false;
 };
 
 }  // namespace kravalon
