@@ -2,6 +2,8 @@
 // drives on top.
 //
 //   kravalon [--scale N]      (or KRAVALON_SCALE=N): draw N times as large
+//            [--lang cs|en]   (or KRAVALON_LANG=cs|en): the game in Czech,
+//                             its own language and the default, or English
 //
 // The loop sleeps until an event comes or, while something is due (the
 // game's 100 ms timer, a tooltip to show or hide), until the deadline the
@@ -30,6 +32,7 @@
 #include "frontend/framebuffer.h"
 #include "frontend/pictures.h"
 #include "frontend/session.h"
+#include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
 #include "platform/x11.h"
@@ -37,7 +40,6 @@
 namespace kravalon {
 namespace {
 
-constexpr const char* kTitle = "the Kravalon at Secondary Technical School";
 constexpr const char* kAppName = "Kravalon";
 
 // Windows has one desktop, always there, where X11 and Wayland displays are
@@ -109,23 +111,35 @@ int fail(const std::string& why) { return complain("kravalon: " + why, 1); }
 
 struct Options {
   std::optional<std::string> scale;  // as the player wrote it
+  Lang lang = Lang::Cs;
 };
 
 // Reads the command line; nothing if it is not one the game understands.
 std::optional<Options> readOptions(int argc, char** argv) {
   Options o;
   if (const char* env = SDL_getenv("KRAVALON_SCALE")) o.scale = env;
+  std::optional<std::string> lang;
+  if (const char* env = SDL_getenv("KRAVALON_LANG")) lang = env;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--scale" && i + 1 < argc) {
       o.scale = argv[++i];
     } else if (a.substr(0, 8) == "--scale=") {
       o.scale = std::string(a.substr(8));
+    } else if (a == "--lang" && i + 1 < argc) {
+      lang = argv[++i];
+    } else if (a.substr(0, 7) == "--lang=") {
+      lang = std::string(a.substr(7));
     } else {
       return std::nullopt;
     }
   }
   if (o.scale && !parseScale(*o.scale)) return std::nullopt;
+  if (lang) {
+    auto l = langNamed(*lang);
+    if (!l) return std::nullopt;
+    o.lang = *l;
+  }
   return o;
 }
 
@@ -155,7 +169,10 @@ class Shell {
   // again there (see Session::drawInto); made here, it has already laid out
   // the texts and paged in the glyphs, so the drawing the player waits for
   // is the quick one.
-  Shell() { session_.draw(); }
+  explicit Shell(Lang lang) {
+    if (lang != Lang::Cs) session_.setLang(lang);
+    session_.draw();
+  }
 
   ~Shell() {
     for (SDL_Cursor* c : cursors_)
@@ -388,7 +405,8 @@ void prepareSdl(const char* chosen) {
 // Opens the window on the display SDL connected to and plays until it closes.
 int play(Shell& shell, const Options& options) {
   SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and F11
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  std::string title(text(options.lang, phraseText(Phrase::Title)));
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kWindowWidth, kWindowHeight,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window) return fail(std::string("cannot open the game window: ") + SDL_GetError());
@@ -410,7 +428,7 @@ int play(Shell& shell, const Options& options) {
 int main(int argc, char** argv) {
   using namespace kravalon;
   auto options = readOptions(argc, argv);
-  if (!options) return complain("usage: kravalon [--scale N]   (N a whole number from 1 to 16)", 2);
+  if (!options) return complain("usage: kravalon [--scale N] [--lang cs|en]   (N a whole number from 1 to 16)", 2);
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.
@@ -424,7 +442,7 @@ int main(int argc, char** argv) {
   std::string failure;
   std::thread firstFrame([&] {
     try {
-      shell.emplace();
+      shell.emplace(options->lang);
     } catch (const std::exception& e) {
       failure = e.what();
     }

@@ -1,6 +1,7 @@
 ; The installer: the game into Program Files, a Start-menu shortcut, an
-; uninstaller in Add/Remove Programs; in Czech on a Czech Windows, in English
-; elsewhere. Built by cmake/windows.cmake:
+; uninstaller in Add/Remove Programs. It asks for its language, offering
+; Czech on a Czech Windows and English elsewhere, and the shortcut starts the
+; game in the language chosen. Built by cmake/windows.cmake:
 ;
 ;   makensis -DVERSION=1.0 -DPROGRAM=kravalon.exe -DICON=kravalon.ico
 ;            -DOUTFILE=kravalon-1.0-setup.exe kravalon.nsi
@@ -43,10 +44,18 @@ BrandingText "Kravalon ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Czech"
 
-LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure in Czech: as the new teacher at a secondary technical school, trade favours around two school buildings until the hated class A2 burns.$\r$\n$\r$\nClick Next to continue."
+Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure, in Czech and English: as the new teacher at a secondary technical school, trade favours around two school buildings until the hated class A2 burns.$\r$\n$\r$\nClick Next to continue."
 LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole vyměňuje ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
 LangString ShortcutComment ${LANG_ENGLISH} "Trade favours at a school until the hated class A2 burns"
 LangString ShortcutComment ${LANG_CZECH} "Vyměňuj ve škole laskavosti, dokud třída A2 nevzplane"
+; The game's own language is Czech; the shortcut asks for English where the
+; installer spoke it.
+LangString GameLanguage ${LANG_ENGLISH} "--lang en"
+LangString GameLanguage ${LANG_CZECH} ""
 
 VIProductVersion "${VERSION}.0.0"
 VIFileVersion "${VERSION}.0.0"
@@ -63,7 +72,7 @@ Section
   SetOutPath "$INSTDIR"
   File "/oname=kravalon.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortCut "$SMPROGRAMS\Kravalon.lnk" "$INSTDIR\kravalon.exe" "" \
+  CreateShortCut "$SMPROGRAMS\Kravalon.lnk" "$INSTDIR\kravalon.exe" "$(GameLanguage)" \
                  "$INSTDIR\kravalon.exe" 0 SW_SHOWNORMAL "" "$(ShortcutComment)"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kravalon"
