@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "game/script/texts.h"
 
 namespace kravalon {
 namespace {
@@ -151,6 +152,39 @@ TEST_F(Engine, MessageFortyOneDependsOnTheRebuke) {
   EXPECT_NE(game.okno.caption(), rude);
   waitOut();
   EXPECT_EQ(message(), 50u);
+}
+
+}  // namespace
+}  // namespace kravalon
+
+namespace kravalon {
+namespace {
+
+// A language change mid-game: the line on show is said again in English, in
+// its speaker's colour, and the exchange goes on where it was; the state
+// answer names the language only once one was asked for.
+TEST_F(Engine, SwitchingLanguageKeepsTheGameAndSaysTheLineAgain) {
+  startGame();
+  walkTo(7);
+  run({"click SpeedButton1", "tick 50", "tick 20"});  // Kliš answers (55), 20 ticks in
+  EXPECT_EQ(driver.handle("state")->find("\"lang\""), std::string::npos);
+  const Rgb colour = game.okno.captionColour();
+  run({"lang en"});
+  EXPECT_EQ(game.okno.caption(), text(Lang::En, lineText(55)));
+  EXPECT_EQ(game.okno.captionColour(), colour);
+  EXPECT_EQ(message(), 55u);
+  EXPECT_EQ(game.stav.Tiky, 20);
+  EXPECT_NE(driver.handle("state")->find(",\"lang\":\"en\"}"), std::string::npos);
+  run({"tick 30"});
+  EXPECT_EQ(game.okno.caption(), text(Lang::En, lineText(56)));
+  run({"answer no", "click NewGame"});
+  EXPECT_NE(driver.handle("state")->find(std::string("\"question\":\"") +
+                                         std::string(text(Lang::En, phraseText(Phrase::NewGameQuestion)))),
+            std::string::npos);
+  run({"lang cs"});
+  EXPECT_EQ(game.okno.caption(), kCatalogue[56].line);
+  EXPECT_NE(driver.handle("lang de")->find("not a language (cs or en): de"), std::string::npos);
+  EXPECT_NE(driver.handle("state")->find("\"lang\":\"cs\"}"), std::string::npos);
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST(Texts, EveryTextHasBothLanguagesAndEnglishIsNoCopy) {
   for (const Placed& p : everyText()) {
     std::string_view cs = text(Lang::Cs, p.id), en = text(Lang::En, p.id);
     EXPECT_EQ(cs.empty(), en.empty()) << p.where << ": \"" << cs << "\" / \"" << en << "\"";
-    if (!cs.empty() && !isName(cs)) EXPECT_NE(cs, en) << p.where << " is still Czech";
+    if (!cs.empty() && !isName(cs)) {
+      EXPECT_NE(cs, en) << p.where << " is still Czech";
+    }
   }
 }
 
