@@ -3,7 +3,9 @@
 headless driver given the same input: the screenshots must be the driver's
 renders, pixel for pixel.
 
-Usage: window_test.py GAME DRIVER   (the built kravalon and kravalon-driver)
+Usage: window_test.py GAME DRIVER [cs|en]   (the built kravalon and
+kravalon-driver; a language plays the window with --lang and the driver with
+its lang command)
 Exits 77 (skipped) when Xvfb is not installed.
 """
 import ctypes
@@ -93,13 +95,14 @@ def main():
         if not shutil.which(tool):
             fail(tool + " is needed to drive and photograph the window")
     game, driver = sys.argv[1], sys.argv[2]
+    lang = sys.argv[3:4]
     work = tempfile.mkdtemp(prefix="kravalon-window-")
     try:
         server, display = start_x_server()
     except RuntimeError as e:
         fail(str(e))
     env = window_environment(display)
-    window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
+    window_game = subprocess.Popen([game] + [a for l in lang for a in ("--lang", l)], env=env, stderr=subprocess.PIPE, text=True)
     try:
         found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
         if found.returncode != 0 or not found.stdout.split():
@@ -133,7 +136,8 @@ def main():
 
         rendered_intro = os.path.join(work, "driver-intro.png")
         rendered_box = os.path.join(work, "driver-box.png")
-        commands = driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
+        commands = [f"lang {l}" for l in lang]
+        commands += driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
                                                          f"render {rendered_intro}",
                                                          "answer box"]
         commands += driver_clicks([NEW_GAME])
@@ -156,7 +160,8 @@ def main():
             fail("the game did not end when its window was closed")
         if code != 0:
             fail(f"the game ended with {code} on closing: {window_game.stderr.read()}")
-        print("PASS: the window is 480x337 and shows what the driver renders")
+        print("PASS: the window is 480x337 and shows what the driver renders",
+              *(f"in {l}" for l in lang))
         shutil.rmtree(work)
         return 0
     finally:
