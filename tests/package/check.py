@@ -79,14 +79,14 @@ def known():
     return r.returncode == 0 and not r.stdout.endswith("not-installed")
 
 
-def desktop_entry(path):
+def desktop_entry(path, wanted="[Desktop Entry]"):
     entry, group = {}, None
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.strip()
             if line.startswith("["):
                 group = line
-            elif group == "[Desktop Entry]" and "=" in line and not line.startswith("#"):
+            elif group == wanted and "=" in line and not line.startswith("#"):
                 key, value = line.split("=", 1)
                 entry[key] = value
     return entry
@@ -235,17 +235,27 @@ def main():
     return 1 if failed else 0
 
 
+# The entry plays the game in Czech, its action "Play in English" in English.
+LAUNCHERS = [("[Desktop Entry]", [], "first"),
+             ("[Desktop Action english]", ["--lang", "en"], "english")]
+
+
 def first_frame(work, driver):
-    @check("the menu entry starts the installed game; its window is the entry's and shows "
+    for group, args, name in LAUNCHERS:
+        first_frame_of(work, driver, group, args, name)
+
+
+def first_frame_of(work, driver, group, args, name):
+    @check(f"{group} starts the installed game; its window is the entry's and shows "
            "the driver's first frame")
     def _():
         entry = desktop_entry(DESKTOP)
-        command = shlex.split(entry["Exec"])
-        assert command == [PROGRAM], f"Exec={entry['Exec']}"
-        rendered = os.path.join(work, "driver-first.png")
-        r = subprocess.run([driver], input=f"render {rendered}\nquit\n", capture_output=True,
-                           text=True, timeout=30)
-        assert r.stdout.count('{"ok":true}') == 2, r.stdout + r.stderr
+        command = shlex.split(desktop_entry(DESKTOP, group)["Exec"])
+        assert command == [PROGRAM] + args, f"Exec={command}"
+        rendered = os.path.join(work, f"driver-{name}.png")
+        script = "".join(f"lang {a}\n" for a in args[1:]) + f"render {rendered}\nquit\n"
+        r = subprocess.run([driver], input=script, capture_output=True, text=True, timeout=30)
+        assert r.stdout.count('{"ok":true}') == 2 + len(args[1:]), r.stdout + r.stderr
         try:
             server, display = start_x_server()
         except RuntimeError as e:
@@ -262,7 +272,7 @@ def first_frame(work, driver):
                 "no window of class " + entry["StartupWMClass"]
             wid = found.stdout.split()[0]
             time.sleep(0.5)
-            shot = os.path.join(work, "installed-first.png")
+            shot = os.path.join(work, f"installed-{name}.png")
             assert sh(["import", "-window", wid, shot], env=env, timeout=20).returncode == 0
             diff = sh(["compare", "-metric", "AE", shot, rendered, "null:"], env=env)
             assert diff.stderr.split() and diff.stderr.split()[0] == "0", \

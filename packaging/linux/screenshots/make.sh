@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders the three screenshots of the software centre with the headless
 # driver, along the shortest play-through the explorer finds: a place with a
-# teacher's coloured line and an item, the plan of building A, the ending.
+# teacher's coloured line and an item, the plan of building A, the ending;
+# and the place once more in English, for the README.
 #
 # Usage: packaging/linux/screenshots/make.sh [BUILD_DIR]   (default: build)
 # Each shot is tied to the command it follows; if the play-through changes,
@@ -15,13 +16,14 @@ trap 'rm -f "$plan" "$commands"' EXIT
 "$build/kravalon-explore" --play >"$plan"
 last=$(wc -l <"$plan")
 
-# line of the play-through, the command expected there, the file
-shots="44	press VYT16 left	exchange.png
-128	press VelkaTEV right	plan.png
-$last	click Zapalovac	ending.png"
+# line of the play-through, the command expected there, the file, and the
+# file of the same moment in English, if one is wanted
+shots="44	press VYT16 left	exchange.png	exchange-en.png
+128	press VelkaTEV right	plan.png	-
+$last	click Zapalovac	ending.png	-"
 
 awk -F'\t' -v dir="$here" '
-    NR == FNR { want[$1] = $2; file[$1] = $3; next }
+    NR == FNR { want[$1] = $2; file[$1] = $3; english[$1] = $4; next }
     { print }
     FNR in want {
         if ($0 != want[FNR]) {
@@ -30,6 +32,8 @@ awk -F'\t' -v dir="$here" '
             exit 1
         }
         print "render " dir "/" file[FNR]
+        if (english[FNR] != "-")
+            print "lang en\nrender " dir "/" english[FNR] "\nlang cs"
     }' - "$plan" >"$commands" <<END
 $shots
 END
@@ -37,4 +41,4 @@ if "$build/kravalon-driver" <"$commands" | grep -v '^{"ok":true}$'; then
     echo "the driver refused a command" >&2
     exit 1
 fi
-echo "$shots" | cut -f3 | sed "s|^|$here/|"
+echo "$shots" | cut -f3,4 | tr '\t' '\n' | grep -v '^-$' | sed "s|^|$here/|"
