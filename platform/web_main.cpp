@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "form/lang.h"
 #include "frontend/session.h"
 #include "platform/browser_input.h"
 
@@ -46,6 +47,10 @@ EM_JS(void, kravalon_set_cursor, (int cursor), {
   Module["canvas"].style.cursor = ["default", "pointer", "crosshair", "text"][cursor];
 });
 
+// The language the page asks for: 1 for English, 0 for Czech (see
+// shell.html.in: the address's ?lang= first, then the player's last choice).
+EM_JS(int, kravalon_page_lang, (), { return Module["kravalonLang"] === "en" ? 1 : 0; });
+
 // Whether the page has filled in the pictures it carries after the program
 // (see shell.html.in).
 EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn"]; });
@@ -61,6 +66,7 @@ class Page {
   void open() {
     static_assert(static_cast<int>(Cursor::IBeam) == 3, "the cursors kravalon_set_cursor names");
     start_ = emscripten_get_now();
+    if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
     session_.activate();
     // As SDL listened: the mouse's moves and presses on the canvas, its
     // releases anywhere (a drag can end off the canvas), keys and focus on
@@ -73,6 +79,13 @@ class Page {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::keyDown);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::focus);
     emscripten_set_beforeunload_callback(this, &Page::closing);
+    settle();
+  }
+
+  // The page's language switch: every text anew, the game as it was.
+  void setLang(Lang l) {
+    session_.advanceTo(now());
+    session_.setLang(l);
     settle();
   }
 
@@ -238,6 +251,11 @@ kravalon::Page* thePage = nullptr;
 // Called by the page once the pictures it carries after the program are in.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_deferred_in() {
   if (thePage) thePage->deferredIn();
+}
+
+// Called by the page's language switch: 1 for English, 0 for Czech.
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_set_lang(int english) {
+  if (thePage) thePage->setLang(english ? kravalon::Lang::En : kravalon::Lang::Cs);
 }
 
 int main() {

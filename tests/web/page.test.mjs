@@ -217,6 +217,51 @@ describe('a whole game with the mouse', () => {
   });
 });
 
+// The page in English: asked for in the address, or by the switch beside
+// the game, which keeps the game as it is and is remembered.
+describe('in English', () => {
+  let twin;
+  before(async () => {
+    twin = await Twin.start(browser, { clock: 'paused', query: '?lang=en' });
+    await twin.driver.send('lang en');
+  });
+  after(async () => { await twin?.close(); });
+
+  async function same(name) {
+    const { differing, first } = await twin.differing(name);
+    assert.equal(differing, 0, `${differing} page pixels differ from the driver's render (${first}); both in ${paths.failures}`);
+  }
+
+  test('?lang=en shows the notice and the about page as the driver renders them in English', async () => {
+    assert.equal(await twin.page.evaluate(() => document.documentElement.lang), 'en');
+    await same('en notice');
+    for (const box of ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'Button1', 'HowTo']) await twin.press(box);
+    await same('en about');
+    await twin.press('OKi');
+  });
+
+  test('the CZ / EN switch beside the game changes every text mid-game, keeps the game, and is remembered', async () => {
+    await twin.press('NewGame');
+    await twin.press('JduDoToho');
+    await twin.wait(300);
+    const visible = await twin.page.isVisible('#lang');
+    assert.ok(visible, 'the switch stands beside the game');
+    await twin.page.click('#lang [data-lang=cs]');
+    await twin.driver.send('lang cs');
+    await same('switched to Czech');
+    await twin.page.click('#lang [data-lang=en]');
+    await twin.driver.send('lang en');
+    await same('switched back to English');
+    assert.equal((await twin.state()).Misto, 2, 'still in the office');
+    // Opened again without asking, the page speaks the language chosen last.
+    await twin.page.goto(pathToFileURL(paths.page).href);
+    await twin.page.waitForFunction(() => window.kravalonFrames?.count > 0);
+    assert.equal(await twin.page.evaluate(() => localStorage.getItem('kravalon-lang')), 'en');
+    assert.equal(await twin.page.evaluate(() => document.documentElement.lang), 'en');
+    assert.deepEqual(twin.errors, []);
+  });
+});
+
 // On the browser's own clock: what happens by itself, and nothing else.
 describe('on the real clock', () => {
   let twin;

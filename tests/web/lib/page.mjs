@@ -47,9 +47,9 @@ export function countFrames() {
 // The page at a viewport size; `clock: 'paused'` stops the page's clock at
 // load, so that time passes only when the test says, as it does for the
 // driver.
-// `file` loads another page than the game's; `prepare(context)` runs before
-// it loads.
-export async function open(browser, { width = 1101, height = 801, clock = 'real', init, file = paths.page, prepare } = {}) {
+// `file` loads another page than the game's, `query` adds to its address
+// (`?lang=en`); `prepare(context)` runs before it loads.
+export async function open(browser, { width = 1101, height = 801, clock = 'real', init, file = paths.page, query = '', prepare } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
   if (prepare) await prepare(context);
   const page = await context.newPage();
@@ -62,7 +62,7 @@ export async function open(browser, { width = 1101, height = 801, clock = 'real'
   }
   await page.addInitScript(countFrames);
   if (init) await page.addInitScript(init);
-  await page.goto(pathToFileURL(file).href, { waitUntil: 'commit' });
+  await page.goto(pathToFileURL(file).href + query, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.kravalonFrames.count > 0);
   return { page, context, errors };
 }
