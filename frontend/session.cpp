@@ -20,11 +20,6 @@ void Session::setLang(Lang l) {
   ui_.retext();
 }
 
-void Session::runUntil(std::int64_t until) {
-  for (auto next = nextWake(); next && *next <= until; next = nextWake()) advanceTo(*next);
-  advanceTo(until);
-}
-
 namespace {
 
 constexpr Rect kWholeWindow{0, 0, kWindowWidth, kWindowHeight};

@@ -51,10 +51,15 @@ class Driver {
   };
 
   std::string run(std::string_view line);
-  std::string state() const;
-  std::string uiState() const;
 
-  // The commands, one short method each (tools/driver.cpp has the table).
+  // What every command answers with: done, or refused and why; and at most
+  // the first 80 characters of a word or line an error quotes.
+  static std::string ok();
+  static std::string failure(std::string_view why);
+  static std::string quoted(std::string_view input);
+
+  // The commands, one short method each (driver_commands.cpp); driver.cpp
+  // has the table that names them.
   std::string cmdState(const Words& w);
   std::string cmdUi(const Words& w);
   std::string cmdRender(const Words& w);
