@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 desktop="build-essential cmake pkg-config googletest libgtest-dev
   libsdl2-dev libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-  fonts-liberation2 fonts-wine hunspell hunspell-cs
+  fonts-liberation2 fonts-wine hunspell hunspell-cs hunspell-en-gb
   xvfb xauth xdotool x11-apps x11-xserver-utils openbox wmctrl libx11-dev imagemagick
   python3 python3-pil python3-numpy valgrind clang-14 libclang-rt-14-dev
   python3-cairo librsvg2-bin debhelper libjpeg-dev lintian desktop-file-utils appstream"

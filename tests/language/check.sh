@@ -1,19 +1,26 @@
 #!/bin/sh
-# Checks every text the game shows, as printed by kravalon-texts:
+# Checks every text the game shows in one language, Czech unless told, as
+# printed by kravalon-texts:
 #  - each message line is at most 68 characters, the width of the message line;
 #  - every text has a form in code page 1250, the only one the game speaks;
-#  - every word is known to the Czech spell checker or is one of the game's
-#    own words (tests/language/own_words.txt: names and school slang);
+#  - every word is known to the spell checker of the language (Czech, or
+#    British English) or is one of the game's own words
+#    (tests/language/own_words.txt, own_words_en.txt: names and school slang);
 #  - every label of regular 11 px type fits its width, measured in the
 #    metric twins of the faces the layout names.
-# Usage: check.sh path/to/kravalon-texts
+# Usage: check.sh path/to/kravalon-texts [cs|en]
 set -u
 LC_ALL=C.UTF-8
 export LC_ALL
 
-tool=${1:?usage: check.sh path/to/kravalon-texts}
+tool=${1:?usage: check.sh path/to/kravalon-texts [cs|en]}
+lang=${2:-cs}
 here=$(cd "$(dirname "$0")" && pwd)
-own="$here/own_words.txt"
+case "$lang" in
+  cs) own="$here/own_words.txt" dictionary=cs_CZ ;;
+  en) own="$here/own_words_en.txt" dictionary=en_GB ;;
+  *) echo "usage: check.sh path/to/kravalon-texts [cs|en]"; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -22,9 +29,9 @@ fail() {
   failed=1
 }
 
-"$tool" > "$work/all" || { echo "FAIL: $tool did not run"; exit 1; }
-"$tool" --catalogue > "$work/catalogue" || { echo "FAIL: $tool --catalogue"; exit 1; }
-"$tool" --labels > "$work/labels" || { echo "FAIL: $tool --labels"; exit 1; }
+"$tool" --lang "$lang" > "$work/all" || { echo "FAIL: $tool did not run"; exit 1; }
+"$tool" --lang "$lang" --catalogue > "$work/catalogue" || { echo "FAIL: $tool --catalogue"; exit 1; }
+"$tool" --lang "$lang" --labels > "$work/labels" || { echo "FAIL: $tool --labels"; exit 1; }
 [ "$(wc -l < "$work/catalogue")" -eq 312 ] || fail "expected 312 message lines (311 and the polite 41)"
 
 # Code page 1250; iconv stops at the first bad character, so look line by line
@@ -47,7 +54,7 @@ done < "$work/long"
 
 # Spelling: hunspell lists the unknown words; the game's own words, in any
 # case, are taken out; what is left is named with every line it occurs in.
-hunspell -d cs_CZ -i UTF-8 -l < "$work/all" | sort -u > "$work/unknown"
+hunspell -d "$dictionary" -i UTF-8 -l < "$work/all" | sort -u > "$work/unknown"
 grep -v -x -i -F -f "$own" "$work/unknown" > "$work/bad"
 while IFS= read -r word; do
   # A word glued to a digit (the class ST1) is no whole word to grep -w.
