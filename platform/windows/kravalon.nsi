@@ -52,10 +52,9 @@ LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure, in Cz
 LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole vyměňuje ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
 LangString ShortcutComment ${LANG_ENGLISH} "Trade favours at a school until the hated class A2 burns"
 LangString ShortcutComment ${LANG_CZECH} "Vyměňuj ve škole laskavosti, dokud třída A2 nevzplane"
-; The game's own language is Czech; the shortcut asks for English where the
-; installer spoke it.
+; The shortcut starts the game in the language the installer spoke.
 LangString GameLanguage ${LANG_ENGLISH} "--lang en"
-LangString GameLanguage ${LANG_CZECH} ""
+LangString GameLanguage ${LANG_CZECH} "--lang cs"
 
 VIProductVersion "${VERSION}.0.0"
 VIFileVersion "${VERSION}.0.0"

@@ -289,6 +289,13 @@ def install_and_remove(wine, installer, exe, notice, work):
             fail("the installed kravalon.exe is not the one built")
     if not os.path.isfile(os.path.join(wine.prefix, START_MENU)):
         fail("the installer made no Start-menu shortcut " + START_MENU)
+    # A silent install speaks the system's language, and the shortcut starts
+    # the game in it: English unless Wine runs in Czech.
+    with open(os.path.join(wine.prefix, START_MENU), "rb") as f:
+        shortcut = f.read()
+    english = not wine.env.get("LANG", "").startswith("cs")
+    if ("--lang en".encode("utf-16-le") in shortcut) != english:
+        fail("the Start-menu shortcut does not start the game in the installer's language")
     _, entry = wine.reg("query", UNINSTALL_KEY)
     for value in ("DisplayName", "UninstallString", "DisplayIcon"):
         if value not in entry:
