@@ -372,9 +372,11 @@ struct Renderer::Impl {
       c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack, text(lang, phraseText(Phrase::Yes)),
+    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack,
+                   text(lang, phraseText(Phrase::Yes)),
                    {.pressed = box.pressed == BoxButton::Ano, .focused = box.focus == BoxButton::Ano});
-    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack, text(lang, phraseText(Phrase::No)),
+    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack,
+                   text(lang, phraseText(Phrase::No)),
                    {.pressed = box.pressed == BoxButton::Ne, .focused = box.focus == BoxButton::Ne});
   }
 

@@ -406,7 +406,8 @@ void prepareSdl(const char* chosen) {
 int play(Shell& shell, const Options& options) {
   SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and F11
   std::string title(text(options.lang, phraseText(Phrase::Title)));
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED,
                                         kWindowWidth, kWindowHeight,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window) return fail(std::string("cannot open the game window: ") + SDL_GetError());
@@ -428,7 +429,9 @@ int play(Shell& shell, const Options& options) {
 int main(int argc, char** argv) {
   using namespace kravalon;
   auto options = readOptions(argc, argv);
-  if (!options) return complain("usage: kravalon [--scale N] [--lang cs|en]   (N a whole number from 1 to 16)", 2);
+  if (!options)
+    return complain("usage: kravalon [--scale N] [--lang cs|en]   (N a whole number from 1 to 16)",
+                    2);
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.

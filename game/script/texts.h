@@ -28,9 +28,15 @@ constexpr TextId politeLine41Text() { return {TextId::Kind::PoliteLine41, 41}; }
 // Message n as the game shows it in state s: message 41 turns polite once
 // Cvrk has objected to his nickname.
 TextId lineText(std::uint32_t n, const GameState& s);
-constexpr TextId captionText(El e) { return {TextId::Kind::Caption, static_cast<std::uint16_t>(index(e))}; }
-constexpr TextId hintText(El e) { return {TextId::Kind::Hint, static_cast<std::uint16_t>(index(e))}; }
-constexpr TextId phraseText(Phrase p) { return {TextId::Kind::Phrase, static_cast<std::uint16_t>(p)}; }
+constexpr TextId captionText(El e) {
+  return {TextId::Kind::Caption, static_cast<std::uint16_t>(index(e))};
+}
+constexpr TextId hintText(El e) {
+  return {TextId::Kind::Hint, static_cast<std::uint16_t>(index(e))};
+}
+constexpr TextId phraseText(Phrase p) {
+  return {TextId::Kind::Phrase, static_cast<std::uint16_t>(p)};
+}
 
 // The text in that language; empty where the element has none. A message
 // number must be below kMessageCount.
