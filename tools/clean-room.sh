@@ -14,7 +14,8 @@
 #                   --dir, keeps everything they did; the clone is moved to
 #                   this checkout's HEAD)
 #   --dir DIR       the chroot's folder (default: a new one under /var/tmp);
-#                   one that holds a chroot already is used as it is
+#                   one that holds a chroot already is used as it is, and
+#                   kept unless --keep-failed is given
 #   --logs DIR      where the logs go (default: build-clean-room/ here)
 #
 # The steps, in order:
@@ -76,6 +77,7 @@ if [ -z "$dir" ]; then
   dir=$(mktemp -d /var/tmp/kravalon-clean-room.XXXXXX)
 elif [ -f "$dir/etc/debian_version" ]; then
   reused=yes
+  [ "$keep" != no ] || keep=yes
 else
   mkdir -p "$dir"
 fi
@@ -142,7 +144,7 @@ last_line() { grep -v '^[[:space:]]*$' "$1" 2>/dev/null | tail -n 1 | cut -c1-11
 report() {
   local result=$1 name=$2 seconds=$3 log=$4
   local line
-  line=$(printf '%-4s  %-10s %7s  %s' "$result" "$name" "$(clock "$seconds")" "$(last_line "$log")")
+  line=$(printf '%-6s %-11s %6s  %s' "$result" "$name" "$(clock "$seconds")" "$(last_line "$log")")
   echo "$line"
   echo "$line" >>"$summary"
 }
@@ -247,7 +249,7 @@ echo "Clean room in $dir, logs in $logs"
 echo "The checkout's HEAD: $sha ($branch)"
 [ -z "$(git -C "$here" status --porcelain --untracked-files=no)" ] \
   || echo "Note: uncommitted changes of the checkout are not in the clone."
-{ printf '%-4s  %-10s %7s  %s\n' result step time "last line of the log"; } | tee -a "$summary"
+{ printf '%-6s %-11s %6s  %s\n' result step time "last line of the log"; } | tee -a "$summary"
 
 if [ "$reused" = no ]; then
   prepare debootstrap debootstrap --variant=minbase bookworm "$dir" "$mirror"
