@@ -195,7 +195,7 @@ step() {
 # the window is closed the way the desktop would end it, and the game must
 # end by itself, successfully.
 play_step() {
-  local t0=$SECONDS log play_pid wid="" rc=0 display
+  local t0=$SECONDS log play_pid wid="" rc=0 display shown=""
   n=$((n + 1))
   log=$logs/$(printf '%02d' $n)-play.log
   Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$logs/play-display" 2>/dev/null &
@@ -216,7 +216,8 @@ play_step() {
   if [ -n "$wid" ]; then
     sleep 1
     DISPLAY=$display import -window root "$logs/play.png" 2>/dev/null || true
-    echo "clean-room: the window is up after $(clock $((SECONDS - t0))); closing it" >>"$log"
+    shown=$(clock $((SECONDS - t0)))
+    echo "clean-room: the window is up after $shown; closing it" >>"$log"
     # What a window manager's close button sends (the window tests' own helper).
     /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1])
 from window_test import close_window; close_window(sys.argv[2], int(sys.argv[3]))' \
@@ -234,7 +235,11 @@ from window_test import close_window; close_window(sys.argv[2], int(sys.argv[3])
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
-  echo "(exit status $rc)" >>"$log"
+  if [ -n "$wid" ]; then
+    echo "clean-room: the window showed after $shown; closed, the game ended with status $rc" >>"$log"
+  else
+    echo "(exit status $rc)" >>"$log"
+  fi
   if [ -n "$wid" ] && [ "$rc" -eq 0 ]; then
     report PASS play $((SECONDS - t0)) "$log"
   else
