@@ -22,8 +22,6 @@ void Session::setLang(Lang l) {
 
 namespace {
 
-constexpr Rect kWholeWindow{0, 0, kWindowWidth, kWindowHeight};
-
 // More scattered changes than this are drawn as one: a new game or a page
 // change touches most of the window anyway.
 constexpr std::size_t kMostRects = 8;
@@ -59,27 +57,22 @@ std::vector<Rect> Session::changes() const {
       addElement(rects, a);
       addElement(rects, b);
     }
-  auto tipChanged = [](const std::optional<Tooltip>& x, const std::optional<Tooltip>& y) {
-    return x.has_value() != y.has_value() ||
-           (x && (x->text != y->text || x->anchorX != y->anchorX || x->anchorY != y->anchorY));
-  };
-  if (tipChanged(look.tooltip, drawnLook_.tooltip)) {
+  if (look.tooltip != drawnLook_.tooltip) {
     if (look.tooltip) add(rects, renderer_.tooltipBox(*look.tooltip));
     if (drawnLook_.tooltip) add(rects, renderer_.tooltipBox(*drawnLook_.tooltip));
   }
   const MessageBoxState &box = look.box, &drawnBox = drawnLook_.box;
-  if (box.up != drawnBox.up || box.text != drawnBox.text || box.caption != drawnBox.caption ||
-      box.focus != drawnBox.focus || box.pressed != drawnBox.pressed) {
+  if (box != drawnBox) {
     if (box.up) add(rects, renderer_.boxGeometry(box).box);
     if (drawnBox.up) add(rects, renderer_.boxGeometry(drawnBox).box);
   }
-  if (rects.size() > kMostRects) return {kWholeWindow};
+  if (rects.size() > kMostRects) return {kWindowRect};
   return rects;
 }
 
 bool Session::draw() {
   if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
-  damage_ = drawn_ ? changes() : std::vector<Rect>{kWholeWindow};
+  damage_ = drawn_ ? changes() : std::vector<Rect>{kWindowRect};
   for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), target_, r);
   drawnGame_ = game_.okno.revision();
   drawnUi_ = ui_.revision();

@@ -14,6 +14,8 @@ struct Tooltip {
   std::string text;  // UTF-8
   int anchorX = 0;   // the mouse position it belongs to, window coordinates;
   int anchorY = 0;   // the renderer places the box below it, inside the window
+
+  bool operator==(const Tooltip&) const = default;
 };
 
 enum class BoxButton { Ano, Ne };
@@ -24,6 +26,8 @@ struct MessageBoxState {
   std::string caption;  // UTF-8
   BoxButton focus = BoxButton::Ano;
   std::optional<BoxButton> pressed;  // left held on it with the mouse over it
+
+  bool operator==(const MessageBoxState&) const = default;
 };
 
 struct UiState {
@@ -32,6 +36,8 @@ struct UiState {
   std::optional<El> focused;  // push button or check box with keyboard focus
   std::optional<Tooltip> tooltip;
   MessageBoxState box;
+
+  bool operator==(const UiState&) const = default;
 };
 
 }  // namespace kravalon
