@@ -40,7 +40,7 @@ std::vector<Rect> Session::changes() const {
   std::vector<Rect> rects;
   const WindowModel& now = game_.okno;
   const WindowModel& was = drawnModel_;
-  if (now.lang() != was.lang()) return {kWholeWindow};
+  if (now.lang() != was.lang()) return {kWindowRect};
   // An element's children lie inside its rectangle, so its own covers them.
   for (const ElementDef& d : kLayout) {
     if (now.visible(d.id) != was.visible(d.id)) add(rects, windowRect(d.id));
