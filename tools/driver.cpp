@@ -195,6 +195,7 @@ const Driver::Command Driver::kCommands[] = {
   {"render", 1, kRestOfLine, &Driver::cmdRender,    "render FILE.png (the rest of the line is the path)"},
   {"ui",     0, 0,           &Driver::cmdUi,        "ui"},
   {"move",   2, 2,           &Driver::cmdMove,      "move X Y"},
+  {"leave",  0, 0,           &Driver::cmdLeave,     "leave"},
   {"down",   3, 3,           &Driver::cmdDownUp,    "down X Y left|right|middle"},
   {"up",     3, 3,           &Driver::cmdDownUp,    "up X Y left|right|middle"},
   {"key",    1, 1,           &Driver::cmdKey,       "key Tab|space|Return|Escape"},
@@ -210,7 +211,7 @@ const Driver::Command Driver::kCommands[] = {
   {"show",   1, 1,           &Driver::cmdShowHide,  "show ELEMENT"},
   {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
-  {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT"},
+  {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT|Ano|Ne"},
 };
 // clang-format on
 
@@ -370,14 +371,22 @@ std::string Driver::cmdRender(const Words& w) {
 
 // Where an element stands in the window, and whether it can be seen: what a
 // test driving a real window needs to aim its clicks as `click` does.
+// An element, or while the Yes/No box is up one of its buttons, so that a
+// script can press them where a player would.
 std::string Driver::cmdWhere(const Words& w) {
+  auto answer = [](Rect r, bool showing) {
+    return "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
+           ",\"w\":" + std::to_string(r.w) + ",\"h\":" + std::to_string(r.h) +
+           ",\"centre\":[" + std::to_string(r.x + r.w / 2) + "," +
+           std::to_string(r.y + r.h / 2) + "],\"showing\":" + (showing ? "true" : "false") + "}";
+  };
+  if (const MessageBoxState& box = ui().state().box; box.up && (w[1] == "Ano" || w[1] == "Ne")) {
+    BoxGeometry g = session_.renderer().boxGeometry(box);
+    return answer(w[1] == "Ano" ? g.ano : g.ne, true);
+  }
   auto e = windowElement(w[1]);
   if (!e) return failure("unknown element: " + quoted(w[1]));
-  Rect r = windowRect(*e);
-  return "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
-         ",\"w\":" + std::to_string(r.w) + ",\"h\":" + std::to_string(r.h) +
-         ",\"centre\":[" + std::to_string(r.x + r.w / 2) + "," + std::to_string(r.y + r.h / 2) +
-         "],\"showing\":" + (game().okno.showing(*e) ? "true" : "false") + "}";
+  return answer(windowRect(*e), game().okno.showing(*e));
 }
 
 std::string Driver::cmdQuit(const Words&) {
@@ -391,6 +400,12 @@ std::string Driver::cmdMove(const Words& w) {
   auto x = number<int>(w[1]), y = number<int>(w[2]);
   if (!x || !y) return failure("not a position: " + quoted(w[1]) + " " + quoted(w[2]));
   session_.mouseMove(*x, *y);
+  return kOk;
+}
+
+// The mouse off the picture, as a lifted finger leaves it.
+std::string Driver::cmdLeave(const Words&) {
+  session_.mouseLeave();
   return kOk;
 }
 
