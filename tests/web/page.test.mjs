@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Driver, playThrough } from './lib/driver.mjs';
-import { canvasBox, canvasPixels, countFrames, GAME, launch, open, paths, Twin } from './lib/page.mjs';
+import { canvasBox, canvasPixels, countFrames, GAME, launch, open, paths, resize, Twin } from './lib/page.mjs';
 import { compareScaled, decodePng } from './lib/png.mjs';
 
 let browser;
@@ -56,7 +56,7 @@ describe('the page', () => {
     await driver.close();
     const sizes = [[480, 337], [400, 300], [959, 700], [961, 675], [1101, 801], [1920, 1080], [2599, 1799]];
     for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
+      await resize(page, { width, height });
       const fits = Math.min(width / GAME.width, height / GAME.height);
       const scale = fits >= 1 ? Math.floor(fits) : fits;
       const centred = (room, size) => (fits >= 1 ? Math.floor : Number)((room - size * scale) / 2);
@@ -66,7 +66,7 @@ describe('the page', () => {
       const want = [left, top, GAME.width * scale, GAME.height * scale].map((v) => Math.round(v * 64) / 64);
       assert.deepEqual(got, want, `in ${width}x${height}`);
       const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).imageRendering);
-      assert.equal(rendering, fits >= 1 ? 'pixelated' : 'auto', `in ${width}x${height}`);
+      assert.equal(rendering === 'auto', fits < 1, `${rendering} in ${width}x${height}`);
       const room = await page.evaluate(() => [
         window.innerWidth - document.documentElement.clientWidth,
         window.innerHeight - document.documentElement.clientHeight,

@@ -33,14 +33,17 @@ export function launch() {
 }
 
 // Counts what reaches the canvas: each frame the page draws is one
-// putImageData. Also the bench's way to see the first frame.
+// putImageData. Also the bench's way to see the first frame, and when the
+// last one was drawn.
 export function countFrames() {
-  window.kravalonFrames = { count: 0, first: null };
+  window.kravalonFrames = { count: 0, first: null, last: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     window.kravalonFrames.count++;
     window.kravalonFrames.first ??= performance.now();
-    return put.apply(this, args);
+    const done = put.apply(this, args);
+    window.kravalonFrames.last = performance.now();
+    return done;
   };
 }
 
@@ -70,6 +73,14 @@ export async function open(browser, { width = 1101, height = 801, clock = 'real'
   await page.goto(pathToFileURL(file).href, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.kravalonFrames.count > 0);
   return { page, context, errors };
+}
+
+// The page resized: the canvas is placed again before the next frame is
+// painted, so wait for one.
+export async function resize(page, size) {
+  await page.setViewportSize(size);
+  await page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height, size);
+  await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => painted())));
 }
 
 // Where the canvas stands on the page and at what scale it is shown.

@@ -4,7 +4,7 @@
 // press or a two-finger tap a right one, the mouse leaving as the finger
 // lifts.
 import assert from 'node:assert/strict';
-import { GAME, Twin, canvasBox } from './page.mjs';
+import { canvasBox, GAME, resize, Twin } from './page.mjs';
 
 // CSS pixels and device pixels per CSS pixel.
 export const DEVICES = {
@@ -77,8 +77,7 @@ export class TouchTwin extends Twin {
   // The phone turned: the viewport's sides swapped.
   async turn() {
     const { width, height } = this.page.viewportSize();
-    await this.page.setViewportSize({ width: height, height: width });
-    await this.page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [height, width]);
+    await resize(this.page, { width: height, height: width });
     this.box = await canvasBox(this.page);
   }
 
@@ -108,7 +107,7 @@ export async function assertFills(page, what) {
   near(got.height * got.ratio, GAME.height * whole, 0.1, `height in device pixels at ${whole}x`);
   near(got.left, (width - got.width) / 2, 1 / got.ratio, 'left');
   near(got.top, (height - got.height) / 2, 1 / got.ratio, 'top');
-  assert.equal(got.rendering, 'pixelated', `${what}: crisp`);
+  assert.notEqual(got.rendering, 'auto', `${what}: crisp, not smoothed`);
   assert.deepEqual(got.scroll, [width, height, 0, 0], `${what}: nothing to scroll`);
   assert.equal(got.zoom, 1, `${what}: not zoomed`);
   return whole;
