@@ -64,6 +64,7 @@ const Driver::Command Driver::kCommands[] = {
   {"render", 1, kRestOfLine, &Driver::cmdRender,    "render FILE.png (the rest of the line is the path)"},
   {"ui",     0, 0,           &Driver::cmdUi,        "ui"},
   {"move",   2, 2,           &Driver::cmdMove,      "move X Y"},
+  {"leave",  0, 0,           &Driver::cmdLeave,     "leave"},
   {"down",   3, 3,           &Driver::cmdDownUp,    "down X Y left|right|middle"},
   {"up",     3, 3,           &Driver::cmdDownUp,    "up X Y left|right|middle"},
   {"key",    1, 1,           &Driver::cmdKey,       "key Tab|space|Return|Escape"},
@@ -79,7 +80,7 @@ const Driver::Command Driver::kCommands[] = {
   {"show",   1, 1,           &Driver::cmdShowHide,  "show ELEMENT"},
   {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
-  {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT"},
+  {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT|Ano|Ne"},
   {"lang",   1, 1,           &Driver::cmdLang,      "lang cs|en"},
 };
 // clang-format on
