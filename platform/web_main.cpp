@@ -42,8 +42,8 @@ EM_JS(void, kravalon_put_image, (const void* rgba, int width, int height, int x,
 });
 
 // The game's cursors, in the order of Cursor, as CSS names them.
-EM_JS(void, kravalon_set_cursor, (int cursor), {
-  Module["canvas"].style.cursor = ["default", "pointer", "crosshair", "text"][cursor];
+EM_JS(void, kravalon_set_cursor, (const char* css), {
+  Module["canvas"].style.cursor = UTF8ToString(css);
 });
 
 // Whether the page has filled in the pictures it carries after the program
@@ -59,7 +59,6 @@ constexpr const char* kCanvas = "#canvas";
 class Page {
  public:
   void open() {
-    static_assert(static_cast<int>(Cursor::IBeam) == 3, "the cursors kravalon_set_cursor names");
     start_ = emscripten_get_now();
     session_.activate();
     // As SDL listened: the mouse's moves and presses on the canvas, its
@@ -178,7 +177,7 @@ class Page {
     if (session_.draw()) present(session_.damage());
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
-      kravalon_set_cursor(static_cast<int>(c));
+      kravalon_set_cursor(namesOf(c).css);
     }
     std::optional<std::int64_t> due = session_.nextWake();
     if (due == due_ && (timeout_ || !due)) return;
