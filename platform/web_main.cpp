@@ -5,9 +5,9 @@
 // a tooltip), and the canvas is updated only when the frame changed, and
 // only where. Between changes the page does no work at all.
 //
-// No SDL: of all it would bring, the page needs the events, a CSS cursor and
-// the canvas's size, and SDL's code and glue were most of what the browser
-// had to read and compile before the first frame.
+// The page needs of the browser only its events, a CSS cursor and the
+// canvas's size, so it takes them from Emscripten's html5.h and keeps its
+// program small for a quick first frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -61,9 +61,8 @@ class Page {
   void open() {
     start_ = emscripten_get_now();
     session_.activate();
-    // As SDL listened: the mouse's moves and presses on the canvas, its
-    // releases anywhere (a drag can end off the canvas), keys and focus on
-    // the window.
+    // The mouse's moves and presses on the canvas, its releases anywhere (a
+    // drag can end off the canvas), keys and focus on the window.
     emscripten_set_mousemove_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseenter_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseleave_callback(kCanvas, this, false, &Page::mouse);

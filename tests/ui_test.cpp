@@ -14,10 +14,10 @@ namespace kravalon {
 namespace {
 
 constexpr Rect kBox{100, 100, 280, 110};
-constexpr Rect kAno{150, 175, 75, 23};
-constexpr Rect kNe{255, 175, 75, 23};
+constexpr Rect kYes{150, 175, 75, 23};
+constexpr Rect kNo{255, 175, 75, 23};
 
-BoxGeometry fixedBox(const MessageBoxState&) { return {kBox, kAno, kNe}; }
+BoxGeometry fixedBox(const MessageBoxState&) { return {kBox, kYes, kNo}; }
 
 struct Point {
   int x, y;
@@ -388,7 +388,7 @@ TEST_F(UiTest, BoxBlocksInputWhileTheExchangeGoesOn) {
   click(El::NewGame);
   EXPECT_TRUE(look().box.up) << "the question is up, and the click has returned";
   EXPECT_EQ(look().box.caption, "Jsi si jistý?");
-  EXPECT_EQ(look().box.focus, BoxButton::Ano);
+  EXPECT_EQ(look().box.focus, BoxButton::Yes);
   EXPECT_EQ(look().hovered, std::nullopt);
   wait(5000);
   EXPECT_EQ(message(), 55u) << "the follow-up comes with the box up";
@@ -396,7 +396,7 @@ TEST_F(UiTest, BoxBlocksInputWhileTheExchangeGoesOn) {
   click(El::Texty);  // would skip a line, but the box has the mouse
   click(El::SpeedButton7);
   ui.key(Key::Tab);  // the box's own focus moves
-  EXPECT_EQ(look().box.focus, BoxButton::Ne);
+  EXPECT_EQ(look().box.focus, BoxButton::No);
   ui.key(Key::Tab);
   EXPECT_EQ(message(), 55u);
   EXPECT_EQ(ui.cursor(), Cursor::Arrow);
@@ -423,12 +423,12 @@ TEST_F(UiTest, BoxAnswers) {
   const Case cases[] = {
       {"Return on Ano", {key(Key::Return)}, true},
       {"Space on Ne", {key(Key::Tab), key(Key::Space)}, false},
-      {"click on Ano", {clickAt(centreOf(kAno))}, true},
-      {"click on Ne", {clickAt(centreOf(kNe))}, false},
+      {"click on Ano", {clickAt(centreOf(kYes))}, true},
+      {"click on Ne", {clickAt(centreOf(kNo))}, false},
       {"click on the box's text first", {clickAt({kBox.x + 5, kBox.y + 30}), key(Key::Return)}, true},
       {"Ano pressed, released on Ne",
        {[](UiTest& t) {
-          Point a = centreOf(kAno), n = centreOf(kNe);
+          Point a = centreOf(kYes), n = centreOf(kNo);
           t.ui.mouseDown(a.x, a.y, MouseButton::Left);
           t.ui.mouseMove(n.x, n.y);
           EXPECT_EQ(t.look().box.pressed, std::nullopt);

@@ -72,7 +72,7 @@ std::string elementOrNull(std::optional<El> e) {
 
 std::string boxButtonOrNull(std::optional<BoxButton> b) {
   if (!b) return std::string(kJsonNull);
-  return jsonString(*b == BoxButton::Ano ? "Ano" : "Ne");
+  return jsonString(*b == BoxButton::Yes ? "Ano" : "Ne");
 }
 
 }  // namespace
