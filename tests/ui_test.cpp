@@ -61,6 +61,16 @@ class UiTest : public ::testing::Test {
     ui.mouseUp(p.x, p.y, b);
   }
 
+  // From the first box, which has the focus at the start: Tab, then Space
+  // on each in turn, the first box last.
+  void tickEveryBoxByKeyboard() {
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_FALSE(game.okno.visible(El::Button1)) << "not before the last box";
+      ui.key(Key::Tab);
+      ui.key(Key::Space);
+    }
+  }
+
   void acceptNotice() {
     for (El box : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4}) click(box);
     click(El::Button1);
@@ -222,9 +232,15 @@ TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
   wait(10000);
   EXPECT_FALSE(look().tooltip.has_value()) << "once gone it stays gone while the mouse rests";
   EXPECT_EQ(ui.nextDeadline(), std::nullopt);
+}
 
-  // Moves inside the line change nothing; only another element starts the
-  // rest afresh.
+// Moves inside an element change nothing; only another element starts the
+// rest afresh.
+TEST_F(UiTest, OnlyAnotherElementStartsTheRestAfresh) {
+  acceptNotice();
+  Point p = centreOf(El::Texty);
+  ui.mouseMove(p.x, p.y);
+  wait(3000);
   ui.mouseMove(p.x + 1, p.y);
   wait(500);
   EXPECT_FALSE(look().tooltip.has_value()) << "the line's tooltip has had its time";
@@ -282,19 +298,21 @@ TEST_F(UiTest, TooltipTextIsTheElementsOrItsPanels) {
       EXPECT_FALSE(look().tooltip.has_value()) << c.what;
     }
   }
-  // Hot-spots and scene pictures are silent too.
+}
+
+TEST_F(UiTest, ScenePicturesAndHotSpotsAreSilent) {
+  acceptNotice();
+  click(El::NewGame);
   click(El::JduDoToho);
-  for (El e : {El::Kabinet}) {
-    Point p = centreOf(e);
-    ui.mouseMove(p.x, p.y);
-    wait(600);
-    EXPECT_FALSE(look().tooltip.has_value()) << nameOf(e);
-  }
+  Point p = centreOf(El::Kabinet);
+  ui.mouseMove(p.x, p.y);
+  wait(600);
+  EXPECT_FALSE(look().tooltip.has_value()) << "the office's photograph";
   press(El::Kabinet, MouseButton::Right);
   Point spot = centreOf(El::Place2);
   ui.mouseMove(spot.x, spot.y);
   wait(600);
-  EXPECT_FALSE(look().tooltip.has_value());
+  EXPECT_FALSE(look().tooltip.has_value()) << "the office's hot-spot";
 }
 
 TEST_F(UiTest, APressTakesTheTooltipAway) {
@@ -328,15 +346,13 @@ TEST_F(UiTest, NoticeByKeyboardFromFirstFocusToContinue) {
     ui.key(Key::Tab);
     EXPECT_EQ(look().focused, e);
   }
-  for (El e : order) {
-    ASSERT_FALSE(game.okno.visible(El::Button1)) << "not before the last box";
-    ui.key(Key::Tab);
-    ui.key(Key::Space);
-    (void)e;
-  }
+  tickEveryBoxByKeyboard();
   ASSERT_TRUE(game.okno.visible(El::Button1));
   EXPECT_EQ(look().focused, El::CheckBox1);
-  // Now the continue button leads the tab order.
+}
+
+TEST_F(UiTest, TheContinueButtonLeadsTheTabOrderOnceShown) {
+  tickEveryBoxByKeyboard();
   for (El e : {El::CheckBox2, El::CheckBox3, El::CheckBox4, El::Button1, El::CheckBox1}) {
     ui.key(Key::Tab);
     EXPECT_EQ(look().focused, e);
