@@ -48,6 +48,12 @@ class UiTest : public ::testing::Test {
   }
 
   void wait(std::int64_t ms) { ui.runUntil(ui.now() + ms); }
+  // Moves the mouse to the element's centre, and says where that is.
+  Point moveTo(El e) {
+    Point p = centreOf(e);
+    ui.mouseMove(p.x, p.y);
+    return p;
+  }
   void click(Point p) {
     ui.mouseMove(p.x, p.y);
     ui.mouseDown(p.x, p.y, MouseButton::Left);
@@ -176,8 +182,7 @@ TEST_F(UiTest, AClickNeedsTheReleaseOverTheElementThatWasPressed) {
 TEST_F(UiTest, ScenePicturesGetEveryPressWithTheButtonsHeld) {
   startExchangeInTheGym();
   // A double click is two presses: each skips one line of the exchange.
-  Point p = centreOf(El::MalaTEV);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::MalaTEV);
   EXPECT_EQ(ui.cursor(), Cursor::Cross);
   for (std::uint32_t expected : {55u, 56u}) {
     ui.mouseDown(p.x, p.y, MouseButton::Left);
@@ -216,8 +221,7 @@ TEST_F(UiTest, CursorFollowsTheElementUnderTheMouse) {
 
 TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
   acceptNotice();
-  Point p = centreOf(El::Texty);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::Texty);
   wait(499);
   EXPECT_FALSE(look().tooltip.has_value());
   wait(1);
@@ -238,14 +242,12 @@ TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
 // rest afresh.
 TEST_F(UiTest, OnlyAnotherElementStartsTheRestAfresh) {
   acceptNotice();
-  Point p = centreOf(El::Texty);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::Texty);
   wait(3000);
   ui.mouseMove(p.x + 1, p.y);
   wait(500);
   EXPECT_FALSE(look().tooltip.has_value()) << "the line's tooltip has had its time";
-  Point q = centreOf(El::Veci);
-  ui.mouseMove(q.x, q.y);
+  Point q = moveTo(El::Veci);
   ui.mouseMove(p.x, p.y);
   wait(300);
   ui.mouseMove(p.x + 3, p.y);
@@ -304,21 +306,18 @@ TEST_F(UiTest, ScenePicturesAndHotSpotsAreSilent) {
   acceptNotice();
   click(El::NewGame);
   click(El::JduDoToho);
-  Point p = centreOf(El::Kabinet);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::Kabinet);
   wait(600);
   EXPECT_FALSE(look().tooltip.has_value()) << "the office's photograph";
   press(El::Kabinet, MouseButton::Right);
-  Point spot = centreOf(El::Place2);
-  ui.mouseMove(spot.x, spot.y);
+  Point spot = moveTo(El::Place2);
   wait(600);
   EXPECT_FALSE(look().tooltip.has_value()) << "the office's hot-spot";
 }
 
 TEST_F(UiTest, APressTakesTheTooltipAway) {
   acceptNotice();
-  Point p = centreOf(El::HowTo);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::HowTo);
   wait(600);
   ASSERT_TRUE(look().tooltip.has_value());
   ui.mouseDown(p.x, p.y, MouseButton::Left);
