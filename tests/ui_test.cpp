@@ -247,7 +247,7 @@ TEST_F(UiTest, OnlyAnotherElementStartsTheRestAfresh) {
   ui.mouseMove(p.x + 1, p.y);
   wait(500);
   EXPECT_FALSE(look().tooltip.has_value()) << "the line's tooltip has had its time";
-  Point q = moveTo(El::Veci);
+  moveTo(El::Veci);
   ui.mouseMove(p.x, p.y);
   wait(300);
   ui.mouseMove(p.x + 3, p.y);
@@ -306,11 +306,11 @@ TEST_F(UiTest, ScenePicturesAndHotSpotsAreSilent) {
   acceptNotice();
   click(El::NewGame);
   click(El::JduDoToho);
-  Point p = moveTo(El::Kabinet);
+  moveTo(El::Kabinet);
   wait(600);
   EXPECT_FALSE(look().tooltip.has_value()) << "the office's photograph";
   press(El::Kabinet, MouseButton::Right);
-  Point spot = moveTo(El::Place2);
+  moveTo(El::Place2);
   wait(600);
   EXPECT_FALSE(look().tooltip.has_value()) << "the office's hot-spot";
 }
