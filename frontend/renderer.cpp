@@ -368,10 +368,10 @@ struct Renderer::Impl {
       c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack, "Ano",
-                   {.pressed = box.pressed == BoxButton::Ano, .focused = box.focus == BoxButton::Ano});
-    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack, "Ne",
-                   {.pressed = box.pressed == BoxButton::Ne, .focused = box.focus == BoxButton::Ne});
+    drawPushButton(c, fonts, l.g.yes, FontId::Sans11, kBlack, "Ano",
+                   {.pressed = box.pressed == BoxButton::Yes, .focused = box.focus == BoxButton::Yes});
+    drawPushButton(c, fonts, l.g.no, FontId::Sans11, kBlack, "Ne",
+                   {.pressed = box.pressed == BoxButton::No, .focused = box.focus == BoxButton::No});
   }
 
   // A Yes/No question cannot be closed without an answer, so its close

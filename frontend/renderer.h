@@ -14,8 +14,8 @@ namespace kravalon {
 
 struct BoxGeometry {
   Rect box;  // the whole message box, title bar included
-  Rect ano;  // its two buttons, window coordinates
-  Rect ne;
+  Rect yes;  // its two buttons, window coordinates
+  Rect no;
 };
 
 class Renderer {

@@ -224,7 +224,7 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
   state_.box = MessageBoxState{.up = true,
                                .text = std::string(text),
                                .caption = std::string(caption),
-                               .focus = BoxButton::Ano,
+                               .focus = BoxButton::Yes,
                                .pressed = std::nullopt};
   boxCapture_.reset();
   settle();
@@ -236,19 +236,19 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
 void Ui::answerBox(BoxButton b) {
   state_.box = MessageBoxState{};
   boxCapture_.reset();
-  game_.NewGameAnswer(b == BoxButton::Ano);
+  game_.NewGameAnswer(b == BoxButton::Yes);
 }
 
 void Ui::close() {
-  if (state_.box.up) answerBox(BoxButton::Ne);
+  if (state_.box.up) answerBox(BoxButton::No);
   closing_ = true;
   settle();
 }
 
 std::optional<BoxButton> Ui::boxButtonAt(int x, int y) const {
   BoxGeometry g = boxLayout_(state_.box);
-  if (g.ano.contains(x, y)) return BoxButton::Ano;
-  if (g.ne.contains(x, y)) return BoxButton::Ne;
+  if (g.yes.contains(x, y)) return BoxButton::Yes;
+  if (g.no.contains(x, y)) return BoxButton::No;
   return std::nullopt;
 }
 
@@ -271,11 +271,11 @@ void Ui::boxMouseUp(int x, int y, MouseButton b) {
 void Ui::boxKey(Key k) {
   switch (k) {
     case Key::Tab:
-      state_.box.focus = state_.box.focus == BoxButton::Ano ? BoxButton::Ne : BoxButton::Ano;
+      state_.box.focus = state_.box.focus == BoxButton::Yes ? BoxButton::No : BoxButton::Yes;
       break;
     case Key::Space:
     case Key::Return: answerBox(state_.box.focus); break;
-    case Key::Escape: answerBox(BoxButton::Ne); break;
+    case Key::Escape: answerBox(BoxButton::No); break;
   }
 }
 

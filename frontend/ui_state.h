@@ -1,6 +1,6 @@
 // The look of the window that is not game state: which button the mouse is
 // over or holds down, keyboard focus on the overlays, the tooltip and the
-// modal Yes/No box. The input side (app/ui) keeps it; the renderer draws it.
+// modal Yes/No box. Ui keeps it; the renderer draws it.
 #pragma once
 
 #include <optional>
@@ -18,13 +18,13 @@ struct Tooltip {
   bool operator==(const Tooltip&) const = default;
 };
 
-enum class BoxButton { Ano, Ne };
+enum class BoxButton { Yes, No };  // captioned "Ano" and "Ne"
 
 struct MessageBoxState {
   bool up = false;
   std::string text;     // UTF-8
   std::string caption;  // UTF-8
-  BoxButton focus = BoxButton::Ano;
+  BoxButton focus = BoxButton::Yes;
   std::optional<BoxButton> pressed;  // left held on it with the mouse over it
 
   bool operator==(const MessageBoxState&) const = default;

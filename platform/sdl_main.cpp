@@ -183,9 +183,10 @@ class Shell {
     present(/*whole=*/true);
     noteFirstFrame();
     // The cursor theme is read from disk: after the first frame, not before.
-    const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
-                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
-    static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
+    // SDL's shapes, in the order of the layout's cursor table.
+    const auto kinds = std::to_array({SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM});
+    static_assert(kinds.size() == kCursors.size());
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     connection_ = x11Connection(window_);
     while (turn()) {
@@ -361,7 +362,7 @@ class Shell {
   bool remade_ = false;
   bool direct_ = false;
   SDL_Surface* frame_ = nullptr;  // wraps the session's own frame when not direct_
-  std::array<SDL_Cursor*, 4> cursors_{};
+  std::array<SDL_Cursor*, kCursors.size()> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
   Uint64 start_ = 0;
 };

@@ -5,9 +5,9 @@
 // a tooltip), and the canvas is updated only when the frame changed, and
 // only where. Between changes the page does no work at all.
 //
-// No SDL: of all it would bring, the page needs the events, a CSS cursor and
-// the canvas's size, and SDL's code and glue were most of what the browser
-// had to read and compile before the first frame.
+// The page needs of the browser only its events, a CSS cursor and the
+// canvas's size, so it takes them from Emscripten's html5.h and keeps its
+// program small for a quick first frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -42,8 +42,8 @@ EM_JS(void, kravalon_put_image, (const void* rgba, int width, int height, int x,
 });
 
 // The game's cursors, in the order of Cursor, as CSS names them.
-EM_JS(void, kravalon_set_cursor, (int cursor), {
-  Module["canvas"].style.cursor = ["default", "pointer", "crosshair", "text"][cursor];
+EM_JS(void, kravalon_set_cursor, (const char* css), {
+  Module["canvas"].style.cursor = UTF8ToString(css);
 });
 
 // Fingers on the canvas go to kravalon_touch (below), each with its position
@@ -80,12 +80,10 @@ constexpr const char* kCanvas = "#canvas";
 class Page {
  public:
   void open() {
-    static_assert(static_cast<int>(Cursor::IBeam) == 3, "the cursors kravalon_set_cursor names");
     start_ = emscripten_get_now();
     session_.activate();
-    // As SDL listened: the mouse's moves and presses on the canvas, its
-    // releases anywhere (a drag can end off the canvas), keys and focus on
-    // the window.
+    // The mouse's moves and presses on the canvas, its releases anywhere (a
+    // drag can end off the canvas), keys and focus on the window.
     emscripten_set_mousemove_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseenter_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseleave_callback(kCanvas, this, false, &Page::mouse);
@@ -212,7 +210,7 @@ class Page {
     if (session_.draw()) present(session_.damage());
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
-      kravalon_set_cursor(static_cast<int>(c));
+      kravalon_set_cursor(namesOf(c).css);
     }
     std::optional<std::int64_t> due = session_.nextWake();
     if (due == due_ && (timeout_ || !due)) return;

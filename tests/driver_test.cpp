@@ -50,8 +50,8 @@ TEST(DriverInput, TheBoxTakesClicksWhereTheRendererDrawsIt) {
   MessageBoxState box{.up = true,
                       .text = "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
                       .caption = "Jsi si jistý?"};
-  Rect ano = Renderer().boxGeometry(box).ano;
-  std::string a = std::to_string(ano.x + ano.w / 2) + " " + std::to_string(ano.y + ano.h / 2);
+  Rect yes = Renderer().boxGeometry(box).yes;
+  std::string a = std::to_string(yes.x + yes.w / 2) + " " + std::to_string(yes.y + yes.h / 2);
   Driver d;
   d.game().stav.Misto = 5;
   d.handle("answer box");

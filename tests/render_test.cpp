@@ -347,26 +347,26 @@ TEST_F(RenderTest, MessageBoxIsCentredWithItsButtonsInside) {
   BoxGeometry g = renderer.boxGeometry(box);
   EXPECT_LE(std::abs((g.box.x) - (480 - g.box.x - g.box.w)), 1);
   EXPECT_LE(std::abs((g.box.y) - (337 - g.box.y - g.box.h)), 1);
-  for (Rect b : {g.ano, g.ne}) {
+  for (Rect b : {g.yes, g.no}) {
     EXPECT_EQ(b.w, 75);
     EXPECT_EQ(b.h, 23);
     EXPECT_TRUE(g.box.contains(b.x, b.y) && g.box.contains(b.x + b.w - 1, b.y + b.h - 1));
   }
-  EXPECT_LT(g.ano.x + g.ano.w, g.ne.x) << "Ano stands left of Ne";
-  EXPECT_EQ(g.ano.y, g.ne.y);
+  EXPECT_LT(g.yes.x + g.yes.w, g.no.x) << "Ano stands left of Ne";
+  EXPECT_EQ(g.yes.y, g.no.y);
 
   ui.box = box;
   render();
   EXPECT_EQ(at(g.box.x + g.box.w - 30, g.box.y + 5), (Rgb{0, 0, 128})) << "title bar";
-  EXPECT_EQ(at(g.ano.x, g.ano.y), kBlack) << "the focused button is outlined";
-  EXPECT_EQ(at(g.ne.x, g.ne.y), kWhite) << "the other is not";
+  EXPECT_EQ(at(g.yes.x, g.yes.y), kBlack) << "the focused button is outlined";
+  EXPECT_EQ(at(g.no.x, g.no.y), kWhite) << "the other is not";
 
-  box.focus = BoxButton::Ne;
-  box.pressed = BoxButton::Ne;
+  box.focus = BoxButton::No;
+  box.pressed = BoxButton::No;
   ui.box = box;
   render();
-  EXPECT_EQ(at(g.ne.x, g.ne.y), kBlack);
-  EXPECT_EQ(at(g.ne.x + 1, g.ne.y + 1), kShadow) << "pressed: flat shadow frame";
+  EXPECT_EQ(at(g.no.x, g.no.y), kBlack);
+  EXPECT_EQ(at(g.no.x + 1, g.no.y + 1), kShadow) << "pressed: flat shadow frame";
 }
 
 TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {

@@ -32,6 +32,17 @@ def fail(why):
     sys.exit(1)
 
 
+def x_display(prefix):
+    """A scratch folder, a fresh X server, its display and the environment
+    that opens windows on it."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    try:
+        server, display = start_x_server()
+    except RuntimeError as e:
+        fail(str(e))
+    return work, server, display, window_environment(display)
+
+
 def run(args, env, timeout=10):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
 
@@ -93,12 +104,7 @@ def main():
         if not shutil.which(tool):
             fail(tool + " is needed to drive and photograph the window")
     game, driver = sys.argv[1], sys.argv[2]
-    work = tempfile.mkdtemp(prefix="kravalon-window-")
-    try:
-        server, display = start_x_server()
-    except RuntimeError as e:
-        fail(str(e))
-    env = window_environment(display)
+    work, server, display, env = x_display("kravalon-window-")
     window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
     try:
         found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)

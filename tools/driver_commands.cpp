@@ -72,17 +72,7 @@ std::string elementOrNull(std::optional<El> e) {
 
 std::string boxButtonOrNull(std::optional<BoxButton> b) {
   if (!b) return std::string(kJsonNull);
-  return jsonString(*b == BoxButton::Ano ? "Ano" : "Ne");
-}
-
-const char* cursorName(Cursor c) {
-  switch (c) {
-    case Cursor::Arrow: return "arrow";
-    case Cursor::Hand: return "hand";
-    case Cursor::Cross: return "cross";
-    case Cursor::IBeam: return "ibeam";
-  }
-  return "arrow";
+  return jsonString(*b == BoxButton::Yes ? "Ano" : "Ne");
 }
 
 }  // namespace
@@ -132,7 +122,7 @@ std::string Driver::cmdUi(const Words&) {
               .json("pressed", boxButtonOrNull(s.box.pressed))
               .done();
   f.json("tooltip", tooltip).json("box", box);
-  f.text("cursor", cursorName(ui().cursor())).number("time", ui().now());
+  f.text("cursor", namesOf(ui().cursor()).name).number("time", ui().now());
   return f.done();
 }
 

@@ -40,7 +40,7 @@ class Soak {
   std::pair<int, int> biasedPoint() {
     if (s_.ui().state().box.up && uniform(0, 2) == 0) {
       BoxGeometry g = s_.renderer().boxGeometry(s_.ui().state().box);
-      Rect r = uniform(0, 1) ? g.ano : g.ne;
+      Rect r = uniform(0, 1) ? g.yes : g.no;
       return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
     }
     for (int tries = 0; tries < 20; ++tries) {

@@ -14,7 +14,7 @@ void TOkno::applyEffects(const Message& m, bool withMoves) {
         if (!withMoves) break;
         okno.show(s.element);
         okno.hide(s.from);
-        stav.Misto = s.misto;
+        stav.Misto = s.place;
         break;
     }
   }
