@@ -1,9 +1,9 @@
 // The game as a web page: the same Session as the desktop window, driven by
 // the browser's own event loop. Nothing here waits or spins: each mouse,
-// touch and key event comes straight from the browser's handler, a single browser
-// timeout is kept for the session's next deadline (the game's 100 ms timer,
-// a tooltip), and the canvas is updated only when the frame changed, and
-// only where. Between changes the page does no work at all.
+// touch and key event comes straight from the browser's handler, a single
+// browser timeout is kept for the session's next deadline (the game's 100 ms
+// timer, a tooltip), and the canvas is updated only when the frame changed,
+// and only where. Between changes the page does no work at all.
 //
 // No SDL: of all it would bring, the page needs the events, a CSS cursor and
 // the canvas's size, and SDL's code and glue were most of what the browser
