@@ -1,9 +1,9 @@
 // The game as a web page: the same Session as the desktop window, driven by
 // the browser's own event loop. Nothing here waits or spins: each mouse,
-// touch and key event comes straight from the browser's handler, a single browser
-// timeout is kept for the session's next deadline (the game's 100 ms timer,
-// a tooltip), and the canvas is updated only when the frame changed, and
-// only where. Between changes the page does no work at all.
+// touch and key event comes straight from the browser's handler, a single
+// browser timeout is kept for the session's next deadline (the game's 100 ms
+// timer, a tooltip), and the canvas is updated only when the frame changed,
+// and only where. Between changes the page does no work at all.
 //
 // The page needs of the browser only its events, a CSS cursor and the
 // canvas's size, so it takes them from Emscripten's html5.h and keeps its

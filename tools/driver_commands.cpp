@@ -156,7 +156,7 @@ std::string Driver::cmdWhere(const Words& w) {
   };
   if (const MessageBoxState& box = ui().state().box; box.up && (w[1] == "Ano" || w[1] == "Ne")) {
     BoxGeometry g = session_.renderer().boxGeometry(box);
-    return answer(w[1] == "Ano" ? g.ano : g.ne, true);
+    return answer(w[1] == "Ano" ? g.yes : g.no, true);
   }
   auto e = windowElement(w[1]);
   if (!e) return failure("unknown element: " + quoted(w[1]));
