@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/session.h"
-#include "tools/rules.h"
+#include "graph/rules.h"
 
 namespace kravalon {
 namespace {
