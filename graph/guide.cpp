@@ -98,7 +98,7 @@ bool isWalk(const Move& m) {
   if (m.kind == Move::Kind::Press) return !m.buttons.ssLeft;
   if (m.kind != Move::Kind::Click) return false;
   El parent = def(m.element).parent;
-  return parent == El::PlanA || parent == El::PlanB || m.element == El::JduDoToho;
+  return parent == El::PlanA || parent == El::PlanB;
 }
 
 Way wayFrom(const TOkno& g, const DistanceTable& t) {

@@ -27,7 +27,7 @@ struct Way {
   std::optional<Move> next;  // the next action on a shortest way
   int remaining = 0;         // actions from here to the ending, `next` included
   // The first action on the way that is more than walking (the plans, a
-  // right press leaving a place, the intro's button), and the place code
+  // right press leaving a place), and the place code
   // where it is done; the same as `next` when that is no walk.
   std::optional<Move> goal;
   std::int32_t goalPlace = 0;

@@ -136,6 +136,12 @@ std::optional<Key> keyNamed(std::string_view s) {
   if (sameWord(s, "space")) return Key::Space;
   if (sameWord(s, "Return") || sameWord(s, "Enter")) return Key::Return;
   if (sameWord(s, "Escape") || sameWord(s, "Esc")) return Key::Escape;
+  constexpr std::pair<std::string_view, Key> kAids[] = {
+      {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
+      {"Up", Key::Up}, {"Down", Key::Down}, {"PageUp", Key::PageUp},
+      {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End}};
+  for (auto [name, key] : kAids)
+    if (sameWord(s, name)) return key;
   return std::nullopt;
 }
 
@@ -211,6 +217,10 @@ const Driver::Command Driver::kCommands[] = {
   {"hide",   1, 1,           &Driver::cmdShowHide,  "hide ELEMENT"},
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
   {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT"},
+  {"pace",   1, 1,           &Driver::cmdPace,      "pace normal|slow|click"},
+  {"reveal", 1, 1,           &Driver::cmdReveal,    "reveal on|off"},
+  {"history", 0, 0,          &Driver::cmdHistory,   "history"},
+  {"hint",   0, 0,           &Driver::cmdHint,      "hint"},
 };
 // clang-format on
 
@@ -230,6 +240,7 @@ std::optional<std::string> Driver::handle(std::string_view line) {
   if (words(line).empty()) return failure("empty command");
   const bool boxWasUp = ui().state().box.up;
   std::string answer = run(line);
+  ui().catchUp();
   const bool boxUp = ui().state().box.up;
   if (!boxWasUp && boxUp) {
     owed_ = std::move(answer);
@@ -314,7 +325,9 @@ std::string Driver::state() const {
     appendJsonString(question, *answers_.lastQuestion);
   }
   f.add("question", question);
-  return std::move(f).done();
+  std::string fields = std::move(f).done();
+  addComfortState(fields);
+  return fields;
 }
 
 std::string Driver::uiState() const {
@@ -409,6 +422,7 @@ std::string Driver::cmdDownUp(const Words& w) {
 std::string Driver::cmdKey(const Words& w) {
   auto k = keyNamed(w[1]);
   if (!k) return failure("key Tab, space, Return or Escape: " + quoted(w[1]));
+  if (*k >= Key::F1) aidsTouched_ = true;
   session_.key(*k);
   return kOk;
 }
@@ -470,7 +484,10 @@ std::string Driver::cmdTick(const Words& w) {
   }
   // A tick that falls while the timer is off is lost, as with a real
   // timer; once the timer is off only a handler could turn it on again.
-  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) game().DesetinyTimer();
+  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) {
+    game().DesetinyTimer();
+    ui().catchUp();  // every line into the history, not only the last
+  }
   return kOk;
 }
 
@@ -531,6 +548,12 @@ std::string Driver::cmdCheck(const Words& w) {
     game().fire(def(*e).click);
   }
   return kOk;
+}
+
+std::string Driver::quote(std::string_view s) {
+  std::string out;
+  appendJsonString(out, s);
+  return out;
 }
 
 }  // namespace kravalon
