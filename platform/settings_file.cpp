@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,17 +45,27 @@ Settings loadSettings(const std::optional<std::filesystem::path>& file, const Co
     complain("kravalon: no settings yet in " + file->string() + "; the defaults are used");
     return {};
   }
-  std::ifstream in(*file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!std::filesystem::is_regular_file(*file, ec) || !in.is_open() || in.bad()) {
+  // Read as bytes; a folder or a file that fails half-way is no settings.
+  std::string text;
+  bool read = std::filesystem::is_regular_file(*file, ec);
+  if (read) {
+    try {
+      std::ifstream in(*file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      read = in.is_open() && !in.bad();
+    } catch (const std::exception&) {
+      read = false;
+    }
+  }
+  if (!read) {
     complain("kravalon: cannot read " + file->string() + "; the defaults are used");
     return {};
   }
-  ReadSettings read = readSettings(text);
-  if (read.complaint)
-    complain("kravalon: " + file->string() + " is damaged (" + *read.complaint +
+  ReadSettings got = readSettings(text);
+  if (got.complaint)
+    complain("kravalon: " + file->string() + " is damaged (" + *got.complaint +
              "); the defaults are used");
-  return read.settings;
+  return got.settings;
 }
 
 void saveSettings(const std::optional<std::filesystem::path>& file, const Settings& s,
