@@ -51,8 +51,8 @@ std::string_view whereOnPlan(El spot) {
 }
 
 std::optional<std::int32_t> codeOfHotSpot(El e) {
-  for (std::int32_t code = kOffice; code <= kCabinet; ++code)
-    if (placeWithCode(code)->hotSpot == e) return code;
+  for (const Place& p : kPlaces)
+    if (p.hotSpot == e) return p.code;
   return std::nullopt;
 }
 

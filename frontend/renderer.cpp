@@ -420,8 +420,8 @@ struct Renderer::Impl {
     for (const ElementDef& d : kLayout) {
       if (!active(w, d.id)) continue;
       bool visited = false;
-      for (std::int32_t code = 2; code <= 18; ++code)
-        if (look.visited[static_cast<std::size_t>(code)] && placeWithCode(code)->hotSpot == d.id) visited = true;
+      for (const Place& p : kPlaces)
+        if (p.hotSpot == d.id && look.visited[static_cast<std::size_t>(p.code)]) visited = true;
       outlineActive(c, windowRect(d.id), visited);
     }
   }

@@ -15,11 +15,6 @@ std::optional<bool> Session::ask(std::string_view text, std::string_view caption
   return questions_ ? questions_->ask(text, caption) : ui_.ask(text, caption);
 }
 
-void Session::runUntil(std::int64_t until) {
-  for (auto next = nextWake(); next && *next <= until; next = nextWake()) advanceTo(*next);
-  advanceTo(until);
-}
-
 namespace {
 
 constexpr Rect kWholeWindow{0, 0, kWindowWidth, kWindowHeight};

@@ -36,9 +36,7 @@ class Session final : private YesNo {
   Session& operator=(const Session&) = delete;
 
   void advanceTo(std::int64_t now) { ui_.advanceTo(now); }
-  // For a clock of one's own (the driver, the soak): moves it to `until`
-  // through every deadline on the way, as a real clock would pass them.
-  void runUntil(std::int64_t until);
+  void runUntil(std::int64_t until) { ui_.runUntil(until); }
   std::optional<std::int64_t> nextWake() const { return ui_.nextDeadline(); }
 
   void activate() { ui_.activate(); }

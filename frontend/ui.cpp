@@ -71,6 +71,11 @@ void Ui::syncTimer() {
   if (!enabled && timer_.running()) timer_.stop();
 }
 
+void Ui::runUntil(std::int64_t until) {
+  for (auto next = nextDeadline(); next && *next <= until; next = nextDeadline()) advanceTo(*next);
+  advanceTo(until);
+}
+
 void Ui::advanceTo(std::int64_t now) {
   syncTimer();  // the driver may have armed the game directly since the last event
   now_ = std::max(now_, now);

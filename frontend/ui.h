@@ -106,6 +106,10 @@ class Ui final : public YesNo {
   // When something falls due next without any input: a tick of the game's
   // timer, a tooltip to show or to hide. Nothing when the window is idle.
   std::optional<std::int64_t> nextDeadline() const;
+  // For a clock of one's own (the driver, the soak, tests): moves it to
+  // `until` through every deadline on the way, as a real clock would pass
+  // them.
+  void runUntil(std::int64_t until);
 
   // The window is being closed: a box that is up is answered Ne, and the
   // front end ends the program.

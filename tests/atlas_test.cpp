@@ -22,17 +22,6 @@ struct Shown {
   std::string where;
 };
 
-// Takes down the Yes/No box's text and caption as the game asks them.
-class Recorder : public YesNo {
- public:
-  std::string text, caption;
-  std::optional<bool> ask(std::string_view t, std::string_view c) override {
-    text = t;
-    caption = c;
-    return false;
-  }
-};
-
 // Every text the window can show, in the face it is shown in.
 std::vector<Shown> everyText() {
   std::vector<Shown> all;
@@ -44,13 +33,13 @@ std::vector<Shown> everyText() {
     all.push_back({e.font, e.caption, std::string(e.name) + "'s caption"});
     all.push_back({FontId::Sans11, e.hint, std::string(e.name) + "'s hint"});  // the tooltip's face
   }
-  Recorder box;
+  FixedAnswer box{false};
   TOkno game{box};
   game.FormCreate();
   game.stav.Misto = 1;  // a game under way: a new one asks first
   game.NewGameClick();
-  all.push_back({FontId::Sans11, box.text, "the Yes/No box's text"});
-  all.push_back({FontId::SansBold11, box.caption, "the Yes/No box's caption"});
+  all.push_back({FontId::Sans11, box.text(), "the Yes/No box's text"});
+  all.push_back({FontId::SansBold11, box.caption(), "the Yes/No box's caption"});
   all.push_back({FontId::Sans11, "Ano", "the Yes button"});
   all.push_back({FontId::Sans11, "Ne", "the No button"});
   return all;

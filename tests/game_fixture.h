@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/world/places.h"
 #include "tools/driver.h"
 
 namespace kravalon {
@@ -60,14 +61,7 @@ class GameTest : public ::testing::Test {
   std::uint32_t message() const { return game.lastMessage().value_or(9999); }
   bool visible(El e) const { return game.okno.visible(e); }
 
-  static std::string pictureOf(int code) {
-    static const char* const kPictures[] = {
-        "",        "",         "Kabinet", "Videoucebna", "Myslivna", "Elektro",
-        "Rucni",   "MalaTEV",  "Sklep",   "Reditelna",   "Cad",      "Laborky",
-        "A2",      "VYT16",    "Bufet",   "Posilovna",   "VelkaTEV", "Skolnik",
-        "KastlikA"};
-    return kPictures[code];
-  }
+  static std::string pictureOf(int code) { return std::string(nameOf(placeWithCode(code)->picture)); }
 };
 
 }  // namespace kravalon

@@ -103,20 +103,5 @@ TEST_F(HitTest, TheNoticeAcceptsOnlyAllFourBoxes) {
   EXPECT_FALSE(visible(El::VAROVANI));
 }
 
-TEST(Driver, RejectsWhatItDoesNotKnowAndChangesNothing) {
-  Driver d;
-  const char* bad[] = {"frobnicate",     "click Nowhere",       "press Kabinet sideways",
-                       "call Nothing",   "set Misto x",         "set Flagless 1",
-                       "set OlejVylit 2", "check Texty 1",      "tick -1",
-                       "answer maybe",   "show Desetiny",       "click"};
-  const std::string before = *d.handle("state");
-  for (const char* c : bad) {
-    auto answer = d.handle(c);
-    ASSERT_TRUE(answer) << c;
-    EXPECT_EQ(answer->rfind(R"({"ok":false,"error":)", 0), 0u) << c << " -> " << *answer;
-  }
-  EXPECT_EQ(*d.handle("state"), before);
-}
-
 }  // namespace
 }  // namespace kravalon

@@ -160,9 +160,7 @@ TEST(Pictures, PhotographPixelsAreRgbWithTheTopByteFilled) {
 // the handlers a player's clicks run.
 class PictureWalk : public ::testing::Test {
  protected:
-  class NoQuestions : public YesNo {
-    std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
-  } no;
+  FixedAnswer no{false};
   TOkno game{no};
   EmbeddedPictures pictures;
   Renderer renderer{&pictures};
@@ -268,9 +266,7 @@ StoredPicture damagedRucniAndPlanB(El e) {
 // A picture that fails is drawn empty, once tried is not tried again, and
 // takes no place in the cache; the game and the other pictures go on.
 TEST(Pictures, ARefusedPictureIsDrawnEmptyAndNotRetried) {
-  class NoQuestions : public YesNo {
-    std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
-  } no;
+  FixedAnswer no{false};
   TOkno game{no};
   game.FormCreate();
   game.okno.hide(El::VAROVANI);

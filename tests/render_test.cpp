@@ -25,11 +25,6 @@ namespace {
 constexpr Rgb kFace{212, 208, 200};
 constexpr Rgb kShadow{128, 128, 128};
 
-class NoAnswer : public YesNo {
- public:
-  std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
-};
-
 // Pictures made up on the spot, so that tests see where and how they land.
 class FakePictures : public PictureSource {
  public:
@@ -64,7 +59,7 @@ bool allOf(const Framebuffer& fb, Rect r, Rgb c) { return inkBounds(fb, r, c).w 
 
 class RenderTest : public ::testing::Test {
  protected:
-  NoAnswer noAnswer;
+  FixedAnswer noAnswer{false};
   TOkno game{noAnswer};
   WindowModel& okno = game.okno;
   FakePictures pictures;
@@ -541,7 +536,7 @@ void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 class GoldenScreen : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(GoldenScreen, MatchesItsImage) {
-  NoAnswer noAnswer;
+  FixedAnswer noAnswer{false};
   TOkno game{noAnswer};
   game.FormCreate();
   UiState ui;
@@ -585,7 +580,7 @@ TEST_P(GoldenScreen, MatchesItsImage) {
 // own frame would hold, change after change, and going back to its own
 // frame brings that frame up to date in full.
 TEST(Session, DrawsIntoTheWindowsPixelsAsIntoItsOwnFrame) {
-  NoAnswer no;
+  FixedAnswer no{false};
   Session own(&no), shown(&no);
   constexpr int kStride = kWindowWidth + 7;
   std::vector<std::uint32_t> window(static_cast<std::size_t>(kStride * kWindowHeight), 0xABCDEF);

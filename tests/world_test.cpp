@@ -112,6 +112,25 @@ TEST_F(World, EveryItemInEveryPlace) {
   }
 }
 
+// The place table against the layout and the handlers it is wired to: each
+// place's photograph lies on its panel, its hot-spot on its building's plan,
+// the hot-spot leads in and a right press on the photograph back out.
+TEST_F(World, EveryPlaceIsItsPanelPictureAndHotSpot) {
+  for (const Place& p : kPlaces) {
+    SCOPED_TRACE(p.code);
+    EXPECT_EQ(def(p.picture).parent, p.panel);
+    EXPECT_EQ(def(p.panel).kind, Kind::Panel);
+    EXPECT_EQ(def(p.hotSpot).parent, planOf(p.building));
+    EXPECT_EQ(codeOfScene(p.panel), p.code);
+    game.fire(def(p.hotSpot).click);
+    EXPECT_EQ(game.stav.Misto, p.code);
+    EXPECT_TRUE(visible(p.panel));
+    game.fire(def(p.picture).press, {.ssRight = true});
+    EXPECT_EQ(game.stav.Misto, planCode(p.building));
+    EXPECT_FALSE(visible(p.panel));
+  }
+}
+
 TEST_F(World, PlansAndPlacesConnect) {
   startGame();
   EXPECT_TRUE(visible(El::SpeedButton1));

@@ -122,10 +122,6 @@ void rawDecode(std::span<const std::uint8_t> jpeg, std::vector<std::uint32_t>& i
   jpeg_destroy_decompress(&cinfo);
 }
 
-class NoQuestions : public YesNo {
-  std::optional<bool> ask(std::string_view, std::string_view) override { return false; }
-};
-
 }  // namespace
 }  // namespace kravalon
 
@@ -146,7 +142,7 @@ int main(int argc, char** argv) {
 
   // A place in the middle of the game: its photograph, the questions, three
   // things carried and a line of the exchange.
-  NoQuestions no;
+  FixedAnswer no{false};
   Session session(&no);
   TOkno& game = session.game();
   game.okno.hide(El::VAROVANI);

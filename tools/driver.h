@@ -11,6 +11,7 @@
 
 #include "form/yes_no.h"
 #include "frontend/session.h"
+#include "tools/json.h"
 
 namespace kravalon {
 
@@ -27,9 +28,6 @@ class Driver {
   // box was never answered.
   std::optional<std::string> finish();
   bool quitting() const { return quitting_; }
-
-  // A JSON string of s, as every answer quotes.
-  static std::string quote(std::string_view s);
 
   Session& session() { return session_; }
   TOkno& game() { return session_.game(); }
@@ -54,10 +52,15 @@ class Driver {
   };
 
   std::string run(std::string_view line);
-  std::string state() const;
-  std::string uiState() const;
 
-  // The commands, one short method each (tools/driver.cpp has the table).
+  // What every command answers with: done, or refused and why; and at most
+  // the first 80 characters of a word or line an error quotes.
+  static std::string ok();
+  static std::string failure(std::string_view why);
+  static std::string quoted(std::string_view input);
+
+  // The commands, one short method each (driver_commands.cpp); driver.cpp
+  // has the table that names them.
   std::string cmdState(const Words& w);
   std::string cmdUi(const Words& w);
   std::string cmdRender(const Words& w);
@@ -81,7 +84,7 @@ class Driver {
   std::string cmdHistory(const Words& w);
   std::string cmdHint(const Words& w);
   // What `state` adds once the aids have been touched.
-  void addComfortState(std::string& fields) const;
+  void addComfortState(JsonObject& fields) const;
 
   ScriptedAnswers answers_;
   Session session_{&answers_};

@@ -1,20 +1,16 @@
 // The driver's commands for the reading aids: the pace, the outlines, the
 // history and the hint. The first of them also makes `state` tell the pace
 // and the outlines; until then every answer is as it always was.
+#include <iterator>
 #include <string>
 
 #include "tools/driver.h"
+#include "tools/json.h"
 
 namespace kravalon {
 namespace {
 
-constexpr const char* kPaceNames[] = {"normal", "slow", "click"};
-
-std::string failure(std::string_view why) {
-  return R"({"ok":false,"error":)" + Driver::quote(why) + "}";
-}
-
-const std::string kOk = R"({"ok":true})";
+constexpr std::string_view kPaceNames[] = {"normal", "slow", "click"};
 
 }  // namespace
 
@@ -25,7 +21,7 @@ std::string Driver::cmdPace(const Words& w) {
       Settings s = ui().settings();
       s.pace = static_cast<Pace>(i);
       ui().setSettings(s);
-      return kOk;
+      return ok();
     }
   return failure("pace normal, slow or click");
 }
@@ -36,22 +32,22 @@ std::string Driver::cmdReveal(const Words& w) {
   Settings s = ui().settings();
   s.reveal = w[1] == "on";
   ui().setSettings(s);
-  return kOk;
+  return ok();
 }
 
 std::string Driver::cmdHistory(const Words&) {
   aidsTouched_ = true;
-  std::string out = R"({"history":[)";
-  bool first = true;
+  std::string lines;
   for (const ShownLine& l : ui().history()) {
     const Spoken s = spoken(l);
-    if (!first) out += ',';
-    first = false;
-    out += R"({"speaker":)" + quote(s.speaker) + R"(,"text":)" + quote(s.text) +
-           R"(,"colour":[)" + std::to_string(l.colour.r) + "," + std::to_string(l.colour.g) + "," +
-           std::to_string(l.colour.b) + "]}";
+    if (!lines.empty()) lines += ',';
+    lines += JsonObject{}
+                 .text("speaker", s.speaker)
+                 .text("text", s.text)
+                 .json("colour", jsonNumbers({l.colour.r, l.colour.g, l.colour.b}))
+                 .done();
   }
-  return out + "]}";
+  return JsonObject{}.json("history", "[" + lines + "]").done();
 }
 
 // As the player asks with F5: the hint box shows the text; asked again in
@@ -59,15 +55,16 @@ std::string Driver::cmdHistory(const Words&) {
 std::string Driver::cmdHint(const Words&) {
   aidsTouched_ = true;
   const Hint h = ui().askHint();
-  return R"({"hint":)" + quote(h.text) + R"(,"next":)" + (h.next ? quote(*h.next) : "null") + "}";
+  return JsonObject{}
+      .text("hint", h.text)
+      .json("next", h.next ? jsonString(*h.next) : std::string(kJsonNull))
+      .done();
 }
 
-void Driver::addComfortState(std::string& fields) const {
+void Driver::addComfortState(JsonObject& f) const {
   if (!aidsTouched_) return;
   const Settings& s = session_.ui().settings();
-  fields.pop_back();  // the closing brace
-  fields += R"(,"pace":")" + std::string(kPaceNames[static_cast<int>(s.pace)]) +
-            R"(","reveal":)" + (s.reveal ? "true" : "false") + "}";
+  f.text("pace", kPaceNames[static_cast<std::size_t>(s.pace)]).flag("reveal", s.reveal);
 }
 
 }  // namespace kravalon

@@ -14,12 +14,6 @@
 namespace kravalon {
 namespace {
 
-// The new game's question is always answered yes here: answering no is a
-// step that changes nothing.
-class AlwaysYes : public YesNo {
- public:
-  std::optional<bool> ask(std::string_view, std::string_view) override { return true; }
-};
 
 // What decides a state's future: the game state and the visibility of the
 // scene, the questions and the items. The tick count is always 0 between
@@ -57,7 +51,9 @@ class Explorer {
   void measure();
   std::vector<std::string> playTo(std::size_t to) const;
 
-  AlwaysYes yes_;
+  // The new game's question is always answered yes here: answering no is a
+  // step that changes nothing.
+  FixedAnswer yes_{true};
   std::vector<Move> moves_;
   const std::vector<El> tracked_ = stateElements();
   std::unordered_map<std::string, std::size_t> ids_;

@@ -29,6 +29,11 @@ enum MessageId : std::uint32_t {
   kNotOthersBook = 23,      // the cabinet without leave to take a book
   kTakeTheBook = 24,        // the cabinet with leave: TL2's book is taken
   kPlanAPlaces = 25,        // the plan of building A is shown
+  kNotIntoTheCellar = 26,   // the cellar's photograph: he will not go down
+  kNotIntoA2 = 27,          // A2's photograph: suicide, and without reason
+  kNoMoneyForTheBufet = 28, // the refreshment stand's photograph, penniless
+  kLeaveTheGymAlone = 29,   // the fitness room's photograph: Ploužek trains
+  kNotTheNetworkYet = 30,   // classroom 16's photograph: another task first
   kCvrkNickname = 41,       // asks Cvrk, by his nickname until he objects
   kNoFireWithoutOil = 100,  // the lighter in A2 before the oil
   kLighterNoUse = 208,      // the lighter anywhere else
