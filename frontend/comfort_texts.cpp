@@ -42,6 +42,14 @@ const std::string_view kHistoryKeys = "kolečko, šipky: posun   F3, Esc, klik: 
 const std::string_view kPlayer = "Hrubomil";
 const std::string_view kNarrator = "vypravěč";
 
+// [SECTION] Read aloud ------------------------------------------------------
+
+const std::string_view kGameName = "Kravalon";
+const std::string_view kNoticeName = "upozornění před hrou";
+const std::string_view kIntroName = "příběh";
+const std::string_view kAboutName = "o hře a jak na ni";
+const std::string_view kEndingName = "A2 v plamenech";
+
 // [SECTION] Hints -----------------------------------------------------------
 
 const std::string_view kHintTitle = "Rada";
@@ -50,28 +58,28 @@ const std::string_view kHintAgain = "(F5 ještě jednou: přesně, co udělat)";
 namespace {
 
 // clang-format off
-//                                        in                                to                                  on the plan
+// name, in, to, on the plan
 constexpr std::array<PlaceWords, 17> kPlaces = {{
-  /*  2 */ {"ve svém kabinetu",            "do svého kabinetu",            "na svůj kabinet"},
-  /*  3 */ {"ve videoučebně",              "do videoučebny",               "na videoučebnu"},
-  /*  4 */ {"v Brumlavého myslivně",       "do Brumlavého myslivny",       "na Brumlavého myslivnu"},
-  /*  5 */ {"v elektrotechnických dílnách", "do elektrotechnických dílen", "na elektrotechnické dílny"},
-  /*  6 */ {"v ručních dílnách",           "do ručních dílen",             "na ruční dílny"},
-  /*  7 */ {"v malé tělocvičně",           "do malé tělocvičny",           "na malou tělocvičnu"},
-  /*  8 */ {"ve sklepě",                   "do sklepa",                    "na sklep"},
-  /*  9 */ {"v kanceláři zástupce",        "do kanceláře zástupce",        "na kancelář zástupce"},
-  /* 10 */ {"v učebně CAD",                "do učebny CAD",                "na učebnu CAD"},
-  /* 11 */ {"v elektrolaboratořích",       "do elektrolaboratoří",         "na elektrolaboratoře"},
-  /* 12 */ {"v A2",                        "do A2",                        "na A2"},
-  /* 13 */ {"v učebně 16",                 "do učebny 16",                 "na učebnu 16"},
-  /* 14 */ {"v bufetu",                    "do bufetu",                    "na bufet"},
-  /* 15 */ {"v posilovně",                 "do posilovny",                 "na posilovnu"},
-  /* 16 */ {"ve velké tělocvičně",         "do velké tělocvičny",          "na velkou tělocvičnu"},
-  /* 17 */ {"v kutlochu školníka",         "do kutlochu školníka",         "na kutloch školníka"},
-  /* 18 */ {"u skříňky na třídnice",       "ke skříňce na třídnice",       "na skříňku na třídnice"},
+  /*  2 */ {"tvůj kabinet", "ve svém kabinetu",            "do svého kabinetu",            "na svůj kabinet"},
+  /*  3 */ {"videoučebna", "ve videoučebně",              "do videoučebny",               "na videoučebnu"},
+  /*  4 */ {"Brumlavého myslivna", "v Brumlavého myslivně",       "do Brumlavého myslivny",       "na Brumlavého myslivnu"},
+  /*  5 */ {"elektrotechnické dílny", "v elektrotechnických dílnách", "do elektrotechnických dílen", "na elektrotechnické dílny"},
+  /*  6 */ {"ruční dílny", "v ručních dílnách",           "do ručních dílen",             "na ruční dílny"},
+  /*  7 */ {"malá tělocvična", "v malé tělocvičně",           "do malé tělocvičny",           "na malou tělocvičnu"},
+  /*  8 */ {"sklep", "ve sklepě",                   "do sklepa",                    "na sklep"},
+  /*  9 */ {"kancelář zástupce", "v kanceláři zástupce",        "do kanceláře zástupce",        "na kancelář zástupce"},
+  /* 10 */ {"učebna CAD", "v učebně CAD",                "do učebny CAD",                "na učebnu CAD"},
+  /* 11 */ {"elektrolaboratoře", "v elektrolaboratořích",       "do elektrolaboratoří",         "na elektrolaboratoře"},
+  /* 12 */ {"A2", "v A2",                        "do A2",                        "na A2"},
+  /* 13 */ {"učebna 16", "v učebně 16",                 "do učebny 16",                 "na učebnu 16"},
+  /* 14 */ {"bufet", "v bufetu",                    "do bufetu",                    "na bufet"},
+  /* 15 */ {"posilovna", "v posilovně",                 "do posilovny",                 "na posilovnu"},
+  /* 16 */ {"velká tělocvična", "ve velké tělocvičně",         "do velké tělocvičny",          "na velkou tělocvičnu"},
+  /* 17 */ {"kutloch školníka", "v kutlochu školníka",         "do kutlochu školníka",         "na kutloch školníka"},
+  /* 18 */ {"skříňka na třídnice", "u skříňky na třídnice",       "ke skříňce na třídnice",       "na skříňku na třídnice"},
 }};
-constexpr PlaceWords kPlanA{"na plánu budovy A", "na plán budovy A", "na šipku do budovy A"};
-constexpr PlaceWords kPlanB{"na plánu budovy B", "na plán budovy B", "na šipku do budovy B"};
+constexpr PlaceWords kPlanA{"plán budovy A", "na plánu budovy A", "na plán budovy A", "na šipku do budovy A"};
+constexpr PlaceWords kPlanB{"plán budovy B", "na plánu budovy B", "na plán budovy B", "na šipku do budovy B"};
 
 //                                  genitive      dative         instrumental
 constexpr std::array<std::optional<PersonWords>, 17> kPeople = {{

@@ -32,6 +32,11 @@ extern const std::string_view kHistoryTitle, kHistoryEmpty, kHistoryKeys;
 // Who says a line that names no speaker of its own.
 extern const std::string_view kPlayer, kNarrator;
 
+// [SECTION] Read aloud ------------------------------------------------------
+
+// What the page's picture is called while no place is shown.
+extern const std::string_view kGameName, kNoticeName, kIntroName, kAboutName, kEndingName;
+
 // [SECTION] Hints -----------------------------------------------------------
 
 extern const std::string_view kHintTitle, kHintAgain;
@@ -39,6 +44,7 @@ extern const std::string_view kHintTitle, kHintAgain;
 // A place as a sentence names it: where one is in it, where one goes to it,
 // and what one clicks on the plan.
 struct PlaceWords {
+  std::string_view name;    // "bufet"
   std::string_view in;      // "v bufetu"
   std::string_view to;      // "do bufetu"
   std::string_view onPlan;  // "na bufet"

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "frontend/aloud.h"
 #include "frontend/hint.h"
 #include "game_fixture.h"
 #include "graph/moves.h"
@@ -210,6 +211,26 @@ TEST(HintBox, EveryHintFits) {
     }
   }
   EXPECT_GT(asked, 1000u);
+}
+
+// [SECTION] Read aloud -------------------------------------------------------------
+
+TEST_F(Aids, ReadAloudFollowsTheLineTheAidsAndThePlace) {
+  EXPECT_EQ(pictureName(game), "Kravalon: upozornění před hrou");
+  startExchange();
+  EXPECT_EQ(pictureName(game), "Kravalon: malá tělocvična");
+  EXPECT_EQ(aloud(game, driver.ui().state()),
+            "Hrubomil: Promiň, Kliši, že ti ruším volejbal. Nemáš zapalovač?");
+  run({"click Texty"});
+  answer("hint");
+  EXPECT_EQ(aloud(game, driver.ui().state()),
+            "KLIŠ: Zapalovač mám, jasně. A k čemu ho potřebuješ, ty kuřáku?\n"
+            "Rada: Poslouchej, co se říká. Kliknutím na řádek zprávy rozhovor popoženeš.");
+  run({"key F1"});
+  EXPECT_TRUE(aloud(game, driver.ui().state()).starts_with("Nápověda\nHraje se myší:\n"));
+  run({"key F1"});
+  for (int i = 0; i < 5 && game.stav.Misto != kPlanB; ++i) run({"press MalaTEV right"});
+  EXPECT_EQ(pictureName(game), "Kravalon: plán budovy B");
 }
 
 // [SECTION] The driver's contract ------------------------------------------------
