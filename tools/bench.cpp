@@ -28,6 +28,7 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "frontend/hint.h"
 #include "frontend/pictures.h"
 #include "frontend/session.h"
 
@@ -213,6 +214,24 @@ int main(int argc, char** argv) {
          uLongf size = static_cast<uLongf>(inflated.size());
          uncompress(inflated.data(), &size, plan.bytes.data(), static_cast<uLong>(plan.bytes.size()));
          gSink = inflated[size / 2];
+       }},
+      rounds, json);
+
+  // A hint in the office at the start, far from the ending and a walk of
+  // several places from its goal (asked twice: the exact action too),
+  // against a whole frame drawn.
+  FixedAnswer yes{true};
+  TOkno start(yes);
+  start.FormCreate();
+  start.okno.hide(El::VAROVANI);
+  start.NewGameClick();
+  start.JduDoTohoClick();
+  run({"hint", "hintFor() at the start", "draw() of the whole frame", [](int) {},
+       [&](int) { gSink = static_cast<std::uint32_t>(hintFor(start, true, false).text.size()); },
+       [&](int) {
+         session.invalidate();
+         session.draw();
+         present();
        }},
       rounds, json);
   return 0;

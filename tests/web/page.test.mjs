@@ -282,6 +282,43 @@ describe('on the real clock', () => {
     await becomes('next line', 4000);
   });
 
+  test('the live region follows the message line, and the buttons beside the game are the keys', async () => {
+    const aloud = () => twin.page.evaluate(() => ({
+      said: document.getElementById('kravalon-aloud').textContent,
+      label: document.getElementById('canvas').getAttribute('aria-label'),
+    }));
+    // The line as read: the speaker's name stands in it already, or is put
+    // before it.
+    const read = (text) => [text, `Hrubomil: ${text}`, `vypravěč: ${text}`];
+    const follows = async () => {
+      const { text } = await twin.driver.send('state');
+      const { said } = await aloud();
+      assert.ok(read(text).includes(said.split('\n')[0]), `read "${said}" for "${text}"`);
+    };
+    await twin.driver.send('wait 5000');  // the exchange's last line
+    await becomes('the last line', 6000);
+    await follows();
+    assert.equal((await aloud()).label, 'Kravalon: ruční dílny');
+    await twin.press('Rucni', 'right');
+    await follows();
+    assert.equal((await aloud()).label, 'Kravalon: plán budovy B');
+
+    await twin.page.click('#kravalon-aids button[data-aid="4"]');
+    await twin.move(GAME.width - 1, GAME.height - 1);
+    await twin.driver.send('reveal on');
+    await becomes('hot-spots outlined', 2000);
+    const kept = await twin.page.evaluate(() => window.localStorage.getItem('kravalon.settings'));
+    assert.match(kept ?? '', /reveal=on/);
+    assert.match((await aloud()).said, /Aktivní místa: ukázat/);
+    const bar = await twin.page.evaluate(() => document.getElementById('kravalon-aids').getBoundingClientRect().toJSON());
+    const game = await canvasBox(twin.page);
+    const apart = bar.left >= game.left + game.width || bar.top >= game.top + game.height;
+    assert.ok(apart && bar.width > 0, `the buttons ${JSON.stringify(bar)} and the game ${JSON.stringify(game)}`);
+    await twin.page.click('#kravalon-aids button[data-aid="4"]');
+    await twin.move(GAME.width - 1, GAME.height - 1);
+    await twin.driver.send('reveal off');
+  });
+
   test('closing the tab asks nothing, even with the Yes/No box up', async () => {
     await twin.press('NewGame', 'left', { opensBox: true });
     const dialogs = [];
