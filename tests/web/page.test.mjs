@@ -304,12 +304,12 @@ describe('on the real clock', () => {
     assert.equal((await aloud()).label, 'Kravalon: plán budovy B');
 
     await twin.page.click('#kravalon-aids button[data-aid="4"]');
+    assert.match((await aloud()).said, /Aktivní místa: ukázat/, 'the note is read');
     await twin.move(GAME.width - 1, GAME.height - 1);
     await twin.driver.send('reveal on');
     await becomes('hot-spots outlined', 2000);
     const kept = await twin.page.evaluate(() => window.localStorage.getItem('kravalon.settings'));
     assert.match(kept ?? '', /reveal=on/);
-    assert.match((await aloud()).said, /Aktivní místa: ukázat/);
     const bar = await twin.page.evaluate(() => document.getElementById('kravalon-aids').getBoundingClientRect().toJSON());
     const game = await canvasBox(twin.page);
     const apart = bar.left >= game.left + game.width || bar.top >= game.top + game.height;
