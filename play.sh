@@ -3,7 +3,7 @@
 # information (build-release/), and start it.
 set -eu
 cd "$(dirname "$0")"
-tools/setup-debian.sh desktop
+tools/setup-debian.sh build
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 exec build-release/kravalon

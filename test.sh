@@ -12,13 +12,28 @@ set -eu
 cd "$(dirname "$0")"
 parts=${*:-desktop sanitize deb windows web}
 jobs=$(nproc)
-# Every part needs the native build; the ports their own toolchains too.
-targets=desktop
-case " $parts " in *" windows "*) targets="$targets windows" ;; esac
-case " $parts " in *" web "*) targets="$targets web" ;; esac
+# What each part needs (tools/setup-debian.sh's targets); the ports' parts
+# build the native driver too, which every target includes.
+needs() {
+  case $1 in
+    desktop|sanitize|deb) echo desktop ;;
+    windows|web) echo "$1" ;;
+    *) echo "test.sh: no such part: $1 (desktop, sanitize, deb, windows, web)" >&2; exit 2 ;;
+  esac
+}
+targets=""
+for part in $parts; do
+  target=$(needs "$part")
+  case " $targets " in *" $target "*) ;; *) targets="$targets $target" ;; esac
+done
+# shellcheck disable=SC2086
 tools/setup-debian.sh $targets
 
 for part in $parts; do
+  # Whatever the set-up could not install stops the part here, by name,
+  # rather than deep inside a build.
+  tools/setup-debian.sh --check "$(needs "$part")" \
+    || { echo "test.sh: the $part part cannot run without it" >&2; exit 1; }
   case $part in
     desktop)
       cmake --preset default
@@ -55,10 +70,6 @@ for part in $parts; do
       cmake --build --preset web -j"$jobs"
       python3 tests/web/pack_page_test.py
       node --test tests/web/
-      ;;
-    *)
-      echo "test.sh: no such part: $part (desktop, sanitize, deb, windows, web)" >&2
-      exit 2
       ;;
   esac
 done

@@ -26,6 +26,7 @@ foreach(size 48 64 128 256)
   list(APPEND kravalon_icon_sources ${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux/icons/kravalon-${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${kravalon_icon}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kravalon_windows_out}
   COMMAND Python3::Interpreter ${kravalon_windows_src}/make_icon.py ${kravalon_icon}
           ${kravalon_icon_sources}
   DEPENDS ${kravalon_windows_src}/make_icon.py ${kravalon_icon_sources}

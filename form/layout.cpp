@@ -80,7 +80,7 @@ constexpr Rect line(int x, int y, int w) { return {x, y, w, 13}; }
 // clang-format off
 constexpr std::array<ElementDef, kElementCount> kLayout = {{
   {.id = El::Okno, .name = "Okno", .kind = Kind::Window, .parent = El::Okno,
-   .rect = {0, 0, 480, 337}, .colour = {212, 208, 200}},
+   .rect = kWindowRect, .colour = {212, 208, 200}},
 
   {.id = El::Texty, .name = "Texty", .kind = Kind::Panel, .parent = El::Okno,
    .rect = {0, 265, 480, 20}, .align = Align::Bottom, .colour = kYellow,

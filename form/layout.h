@@ -20,6 +20,12 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// The window's inside, where the game draws: the window element's row is
+// this rectangle, and every frame, scale and page takes its size from here.
+inline constexpr Rect kWindowRect{0, 0, 480, 337};
+inline constexpr int kWindowWidth = kWindowRect.w;
+inline constexpr int kWindowHeight = kWindowRect.h;
+
 enum class Kind : std::uint8_t {
   Window,
   Panel,

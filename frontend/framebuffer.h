@@ -1,4 +1,4 @@
-// What the window shows: 480x337 pixels, 0x00RRGGBB each, row after row.
+// What the window shows: kWindowWidth x kWindowHeight pixels, 0x00RRGGBB each, row after row.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +8,6 @@
 #include "form/layout.h"
 
 namespace kravalon {
-
-inline constexpr int kWindowWidth = 480;
-inline constexpr int kWindowHeight = 337;
 
 constexpr std::uint32_t pack(Rgb c) {
   return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;

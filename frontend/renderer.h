@@ -29,9 +29,9 @@ class Renderer {
   // Draws the whole window, or only what lies inside `clip`: the pixels
   // there come out exactly as a whole redraw would make them.
   void draw(const WindowModel& w, const UiState& ui, FrameView fb,
-            Rect clip = {0, 0, kWindowWidth, kWindowHeight});
+            Rect clip = kWindowRect);
   void draw(const WindowModel& w, const UiState& ui, Framebuffer& fb,
-            Rect clip = {0, 0, kWindowWidth, kWindowHeight}) {
+            Rect clip = kWindowRect) {
     draw(w, ui, fb.view(), clip);
   }
 

@@ -17,8 +17,6 @@ std::optional<bool> Session::ask(std::string_view text, std::string_view caption
 
 namespace {
 
-constexpr Rect kWholeWindow{0, 0, kWindowWidth, kWindowHeight};
-
 // More scattered changes than this are drawn as one: a new game or a page
 // change touches most of the window anyway.
 constexpr std::size_t kMostRects = 8;
@@ -53,17 +51,12 @@ std::vector<Rect> Session::changes() const {
       addElement(rects, a);
       addElement(rects, b);
     }
-  auto tipChanged = [](const std::optional<Tooltip>& x, const std::optional<Tooltip>& y) {
-    return x.has_value() != y.has_value() ||
-           (x && (x->text != y->text || x->anchorX != y->anchorX || x->anchorY != y->anchorY));
-  };
-  if (tipChanged(look.tooltip, drawnLook_.tooltip)) {
+  if (look.tooltip != drawnLook_.tooltip) {
     if (look.tooltip) add(rects, renderer_.tooltipBox(*look.tooltip));
     if (drawnLook_.tooltip) add(rects, renderer_.tooltipBox(*drawnLook_.tooltip));
   }
   const MessageBoxState &box = look.box, &drawnBox = drawnLook_.box;
-  if (box.up != drawnBox.up || box.text != drawnBox.text || box.caption != drawnBox.caption ||
-      box.focus != drawnBox.focus || box.pressed != drawnBox.pressed) {
+  if (box != drawnBox) {
     if (box.up) add(rects, renderer_.boxGeometry(box).box);
     if (drawnBox.up) add(rects, renderer_.boxGeometry(drawnBox).box);
   }
@@ -75,14 +68,14 @@ std::vector<Rect> Session::changes() const {
   ComfortLook seen = aids;
   seen.visited = drawnAids.visited;  // unseen while nothing is outlined
   if (seen != drawnAids || (outlined && (aids != drawnAids || !rects.empty())))
-    return {kWholeWindow};
-  if (rects.size() > kMostRects) return {kWholeWindow};
+    return {kWindowRect};
+  if (rects.size() > kMostRects) return {kWindowRect};
   return rects;
 }
 
 bool Session::draw() {
   if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
-  damage_ = drawn_ ? changes() : std::vector<Rect>{kWholeWindow};
+  damage_ = drawn_ ? changes() : std::vector<Rect>{kWindowRect};
   for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), target_, r);
   drawnGame_ = game_.okno.revision();
   drawnUi_ = ui_.revision();

@@ -14,21 +14,6 @@
 namespace kravalon {
 namespace {
 
-bool sameTooltip(const std::optional<Tooltip>& a, const std::optional<Tooltip>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  return !a || (a->text == b->text && a->anchorX == b->anchorX && a->anchorY == b->anchorY);
-}
-
-bool sameBox(const MessageBoxState& a, const MessageBoxState& b) {
-  return a.up == b.up && a.text == b.text && a.caption == b.caption && a.focus == b.focus &&
-         a.pressed == b.pressed;
-}
-
-bool sameLook(const UiState& a, const UiState& b) {
-  return a.hovered == b.hovered && a.pressed == b.pressed && a.focused == b.focused &&
-         sameTooltip(a.tooltip, b.tooltip) && sameBox(a.box, b.box) && a.comfort == b.comfort;
-}
-
 // The hint the window shows for e: its own if it shows hints and has one,
 // else the nearest container's that does. In this layout only the question
 // panel passes its hint on, to the places of its hidden buttons.
@@ -329,7 +314,7 @@ void Ui::settle() {
       if (captured) state_.pressed = captured;
     }
   }
-  if (!sameLook(state_, settled_)) {
+  if (state_ != settled_) {
     settled_ = state_;
     ++revision_;
   }

@@ -18,6 +18,8 @@ struct Tooltip {
   std::string text;  // UTF-8
   int anchorX = 0;   // the mouse position it belongs to, window coordinates;
   int anchorY = 0;   // the renderer places the box below it, inside the window
+
+  bool operator==(const Tooltip&) const = default;
 };
 
 enum class BoxButton { Ano, Ne };
@@ -28,6 +30,8 @@ struct MessageBoxState {
   std::string caption;  // UTF-8
   BoxButton focus = BoxButton::Ano;
   std::optional<BoxButton> pressed;  // left held on it with the mouse over it
+
+  bool operator==(const MessageBoxState&) const = default;
 };
 
 // The reading aids, all off until the player asks for one: how fast lines
@@ -80,6 +84,8 @@ struct UiState {
   std::optional<Tooltip> tooltip;
   MessageBoxState box;
   ComfortLook comfort;
+
+  bool operator==(const UiState&) const = default;
 };
 
 }  // namespace kravalon

@@ -8,15 +8,13 @@
 namespace kravalon {
 namespace {
 
-constexpr std::array<El, StoryButtons::kCount> storyButtons() {
+constexpr auto kStoryButtons = [] {
   std::array<El, StoryButtons::kCount> out{};
   std::size_t n = 0;
-  for (const ElementDef& d : kLayout)
-    if (d.parent == El::Nabidka || d.parent == El::Veci) out[n++] = d.id;
+  for (StoryButtons::Container c : StoryButtons::kContainers)
+    for (int i = index(c.container) + 1; i < index(c.nextSibling); ++i) out.at(n++) = El{static_cast<std::uint8_t>(i)};
   return out;
-}
-
-const std::array<El, StoryButtons::kCount> kStoryButtons = storyButtons();
+}();
 
 }  // namespace
 

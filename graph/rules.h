@@ -2,6 +2,7 @@
 // explorer checks them in every reachable state, the soak after every event.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <optional>
 #include <string>
@@ -21,7 +22,18 @@ std::vector<std::string> brokenRules(const TOkno& g);
 // until a new game.
 class StoryButtons {
  public:
-  static constexpr std::size_t kCount = 23;
+  // The buttons are the children of the item strip and of the question
+  // panel; a container's children run from it up to its next sibling in El.
+  struct Container {
+    El container, nextSibling;
+  };
+  static constexpr std::array<Container, 2> kContainers = {
+      {{El::Veci, El::Plocha}, {El::Nabidka, El::OHre}}};
+  static constexpr std::size_t kCount = [] {
+    std::size_t n = 0;
+    for (Container c : kContainers) n += index(c.nextSibling) - index(c.container) - 1;
+    return n;
+  }();
   using Set = std::bitset<kCount>;
 
   static Set shown(const WindowModel& w);

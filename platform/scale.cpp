@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "form/layout.h"
+
 namespace kravalon {
 namespace {
 
-constexpr int kGameWidth = 480;
-constexpr int kGameHeight = 337;
 constexpr double kLayoutDpi = 96.0;
 constexpr int kLargestScale = 16;
 
@@ -49,15 +49,15 @@ int chooseScale(const ScaleHints& h, int screenWidth, int screenHeight) {
   if (!scale && h.displayDpi) scale = whole(*h.displayDpi / kLayoutDpi);
   int s = scale.value_or(1);
   if (screenWidth > 0 && screenHeight > 0)
-    while (s > 1 && (kGameWidth * s > screenWidth || kGameHeight * s > screenHeight)) --s;
+    while (s > 1 && (kWindowWidth * s > screenWidth || kWindowHeight * s > screenHeight)) --s;
   return s;
 }
 
 Placement placeIn(int w, int h) {
   Placement p;
-  p.scale = std::max(1, std::min(w / kGameWidth, h / kGameHeight));
-  p.x = std::max(0, (w - kGameWidth * p.scale) / 2);
-  p.y = std::max(0, (h - kGameHeight * p.scale) / 2);
+  p.scale = std::max(1, std::min(w / kWindowWidth, h / kWindowHeight));
+  p.x = std::max(0, (w - kWindowWidth * p.scale) / 2);
+  p.y = std::max(0, (h - kWindowHeight * p.scale) / 2);
   return p;
 }
 

@@ -349,7 +349,7 @@ class Shell {
     }
     place_ = p;
     placed_ = true;
-    std::vector<Rect> parts = whole ? std::vector<Rect>{{0, 0, kWindowWidth, kWindowHeight}}
+    std::vector<Rect> parts = whole ? std::vector<Rect>{kWindowRect}
                                     : session_.damage();
     std::vector<SDL_Rect> shown;
     for (const Rect& r : parts) {

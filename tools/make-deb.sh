@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-deb
 log=$out/build.log
 
-"$root/tools/setup-debian.sh" >&2
+"$root/tools/setup-debian.sh" build >&2
 
 rm -rf "$out"
 mkdir -p "$out/kravalon"

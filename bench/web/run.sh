@@ -10,10 +10,10 @@
 set -eu
 cd "$(dirname "$0")/../.."
 runs=${1:-5}
-[ -d tests/web/node_modules/playwright-core ] || tools/setup-debian.sh web
+tools/setup-debian.sh web
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target kravalon-driver -j"$(nproc)" >/dev/null
+cmake --build --preset default --target kravalon-driver kravalon-explore -j"$(nproc)" >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web --target kravalon kravalon-empty-page -j"$(nproc)" >/dev/null
 

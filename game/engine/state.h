@@ -22,9 +22,9 @@ enum class Flag : std::uint8_t {
 
 inline constexpr std::size_t kFlagCount = static_cast<std::size_t>(Flag::Count);
 
-inline constexpr std::array<std::string_view, kFlagCount> kFlagNames = {
-    "ChceBystu", "SmiTridnici", "BystaVzata", "CvrkUrazen", "OlejVylit", "BulkaSnedena"};
-static_assert(kFlagNames.size() == kFlagCount, "one name per flag");
+inline constexpr auto kFlagNames = std::to_array<std::string_view>(
+    {"ChceBystu", "SmiTridnici", "BystaVzata", "CvrkUrazen", "OlejVylit", "BulkaSnedena"});
+static_assert(kFlagNames.size() == kFlagCount, "one name per flag, in the order of Flag");
 
 // Place codes. Every other code from 2 to 18 is a place (world/places.h).
 inline constexpr std::int32_t kNoGame = 0;  // before the first new game

@@ -14,7 +14,8 @@ constexpr std::array kTableItems = {El::Naboje,   El::Penize, El::Bulka, El::Mic
 // Rows by place code. The item is wanted in one place (or, for the roll, is
 // offered round everywhere); elsewhere the player talks to himself.
 // clang-format off
-constexpr PlaceTable<kTableItems.size()> kItems = {{{
+constexpr PlaceTable<kTableItems.size()> kItems = {
+  .rows = std::to_array<PlaceTable<kTableItems.size()>::Row>({
   //       Naboje Penize Bulka   Mic Tridnice Puska Bysta Olej
   /*  -2 */ {   92,    92,   181,    92,    92,    31,    31,   308},
   /*  -1 */ {   92,    92,   181,    92,    92,    31,    31,   308},
@@ -37,10 +38,10 @@ constexpr PlaceTable<kTableItems.size()> kItems = {{{
   /*  16 */ {   92,    92,   196,    92,    97,   304,   274,   308},
   /*  17 */ {   92,    92,   197,    92,    92,   304,   274,   308},
   /*  18 */ {   92,    92,   198,    92,    92,   304,   274,   308},
-}},
+}),
   // Codes no play reaches, below the plans and past the last place.
-  /* below */ {   92,    92, kNone,    92,    92,    31,    31,   308},
-  /* past  */ {   92,    92, kNone,    92,    92,   304,   274,   308}};
+  .belowPlans = {   92,    92, kNone,    92,    92,    31,    31,   308},
+  .pastPlaces = {   92,    92, kNone,    92,    92,   304,   274,   308}};
 // clang-format on
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 // Rows by place code, columns by the number in the button's name.
 // clang-format off
-constexpr PlaceTable<14> kQuestions = {{{
+constexpr PlaceTable<14> kQuestions = {
+  .rows = std::to_array<PlaceTable<14>::Row>({
   //           1          2          3          4          5          6          7          8          9         10         11         12         13         14
   /*  -2 */ {       31,        31,        31,       119,        31,        31,        31,        31,        31,        31,        31,        31,        31,        31},
   /*  -1 */ {       31,        31,        31,       119,        31,        31,        31,        31,        31,        31,        31,        31,        31,        31},
@@ -32,11 +33,11 @@ constexpr PlaceTable<14> kQuestions = {{{
   /*  16 */ {       46,       107,       136,       119,       166,       287,        87,        86,       236,       252,       255,       263,       295,       268},
   /*  17 */ {       47,        47,        47,       119,       167,       288,        72,        47,       237,       252,       255,       263,       294,       268},
   /*  18 */ {       48,       118,       138,       119,       168,       287,        91,        88,       238,       252,       255,       263,       294,       268},
-}},
+}),
   // Codes no play reaches: the buttons with a full table say nothing, the
   // others follow their rule for any other code.
-  /* below */ {kNone, kNone, kNone, 119, kNone, 31, kNone, kNone, kNone,  31,  31,  31,  31,  31},
-  /* past  */ {kNone, kNone, kNone, 119, kNone, 287, kNone, kNone, kNone, 252, 255, 263, 294, 268}};
+  .belowPlans = {kNone, kNone, kNone, 119, kNone, 31, kNone, kNone, kNone,  31,  31,  31,  31,  31},
+  .pastPlaces = {kNone, kNone, kNone, 119, kNone, 287, kNone, kNone, kNone, 252, 255, 263, 294, 268}};
 // clang-format on
 
 }  // namespace
