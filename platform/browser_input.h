@@ -1,14 +1,17 @@
-// The browser's mouse and keys as the session knows them, for the web page.
-// The page used to take its input through SDL; these are the same rules
-// without it (SDL 2.26's, where the game could tell), so that the game
-// plays as before: a position is the game pixel under the mouse, kept
-// inside the picture; a move that stays on the same game pixel is no move;
-// a press or release of a button that is already so is dropped; leaving
-// the canvas is a move to where the mouse left, then the leave. No browser
+// The browser's mouse, fingers and keys as the session knows them, for the
+// web page. The page used to take its input through SDL; the mouse keeps
+// the same rules without it (SDL 2.26's, where the game could tell), so
+// that the game plays as before: a position is the game pixel under the
+// mouse, kept inside the picture; a move that stays on the same game pixel
+// is no move; a press or release of a button that is already so is dropped;
+// leaving the canvas is a move to where the mouse left, then the leave.
+// A finger is the same mouse, played by gestures (BrowserTouch). No browser
 // in here, so the rules are tested on their own.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -63,10 +66,11 @@ inline std::optional<Key> browserKey(unsigned long keyCode) {
 
 // A key whose default the browser must not take: Tab would move the focus
 // off the page, Backspace and the arrows navigate or scroll, the function
-// keys and Ctrl's combinations are the browser's. The same keys SDL kept
-// from the browser.
+// keys and Ctrl's combinations are the browser's (the keys SDL kept from the
+// browser). Space, Page Up and Down, End and Home scroll too: not this page,
+// which has nothing to scroll, but the page around it when it is in a frame.
 inline bool keptFromBrowser(unsigned long keyCode, bool ctrl) {
-  return ctrl || keyCode == 8 || keyCode == 9 || (keyCode >= 37 && keyCode <= 40) ||
+  return ctrl || keyCode == 8 || keyCode == 9 || (keyCode >= 32 && keyCode <= 40) ||
          (keyCode >= 112 && keyCode <= 126);
 }
 
@@ -75,8 +79,10 @@ class BrowserMouse {
   BrowserMouse(int width, int height) : width_(width), height_(height) {}
 
   // Positions are in CSS pixels from the canvas's top left corner, the
-  // canvas shown cssWidth x cssHeight.
-  void moved(int cssX, int cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
+  // canvas shown cssWidth x cssHeight. A game pixel can be less than a CSS
+  // pixel (a phone shows two or three in two CSS pixels): positions keep
+  // their fractions.
+  void moved(double cssX, double cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
     inside_ = true;
     int x = toGame(cssX, cssWidth, width_), y = toGame(cssY, cssHeight, height_);
     if (placed_ && x == x_ && y == y_) return;
@@ -87,7 +93,7 @@ class BrowserMouse {
   }
 
   // A press on the canvas, where it happened.
-  void pressed(int button, int cssX, int cssY, double cssWidth, double cssHeight,
+  void pressed(int button, double cssX, double cssY, double cssWidth, double cssHeight,
                std::vector<PageInput>& out) {
     auto b = browserButton(button);
     if (!b || (held_ & bit(*b))) return;
@@ -104,7 +110,7 @@ class BrowserMouse {
     out.push_back({.kind = PageInput::Kind::Up, .x = x_, .y = y_, .button = *b});
   }
 
-  void left(int cssX, int cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
+  void left(double cssX, double cssY, double cssWidth, double cssHeight, std::vector<PageInput>& out) {
     if (!inside_) return;
     moved(cssX, cssY, cssWidth, cssHeight, out);
     out.push_back({.kind = PageInput::Kind::Leave});
@@ -113,9 +119,9 @@ class BrowserMouse {
   }
 
  private:
-  static int toGame(int css, double cssSize, int size) {
+  static int toGame(double css, double cssSize, int size) {
     if (cssSize <= 0) return 0;
-    return std::clamp(static_cast<int>(css * (size / cssSize)), 0, size - 1);
+    return static_cast<int>(std::clamp(std::floor(css * size / cssSize), 0.0, size - 1.0));
   }
   static unsigned bit(MouseButton b) { return 1u << static_cast<int>(b); }
   Shift held() const {
@@ -129,6 +135,69 @@ class BrowserMouse {
   bool placed_ = false;
   bool inside_ = true;  // the page opens with the mouse taken as on it, as SDL did
   unsigned held_ = 0;
+};
+
+// Fingers on the canvas as the game's mouse. The first finger of a gesture
+// is the mouse: the game sees it wherever it rests or slides, so a resting
+// finger brings up the tooltip under it. When the last finger lifts, a
+// gesture that stayed where it began clicks there, as a mouse would, and
+// the mouse leaves the picture (a lifted finger points at nothing): a
+// short touch is a left click; one held kLongPress or longer, or one that
+// a second finger joined, is a right click. A finger that slid further
+// than kSlop only pointed. A cancelled gesture (the browser took it) only
+// leaves.
+class BrowserTouch {
+ public:
+  static constexpr double kSlop = 8;  // CSS pixels: a still finger trembles
+  static constexpr std::int64_t kLongPress = 500;  // ms
+
+  explicit BrowserTouch(BrowserMouse& mouse) : mouse_(mouse) {}
+
+  // Finger `id` touched down at (cssX, cssY), at `now` ms.
+  void started(int id, double cssX, double cssY, double cssWidth, double cssHeight,
+               std::int64_t now, std::vector<PageInput>& out) {
+    if (fingers_++ > 0) {
+      joined_ = true;
+      return;
+    }
+    first_ = id;
+    startX_ = x_ = cssX;
+    startY_ = y_ = cssY;
+    since_ = now;
+    joined_ = slid_ = cancelled_ = false;
+    mouse_.moved(x_, y_, cssWidth, cssHeight, out);
+  }
+
+  void moved(int id, double cssX, double cssY, double cssWidth, double cssHeight,
+             std::vector<PageInput>& out) {
+    if (fingers_ == 0 || id != first_) return;
+    x_ = cssX;
+    y_ = cssY;
+    if (std::hypot(x_ - startX_, y_ - startY_) > kSlop) slid_ = true;
+    mouse_.moved(x_, y_, cssWidth, cssHeight, out);
+  }
+
+  // A finger lifted, or the browser cancelled it.
+  void ended(bool cancelled, double cssWidth, double cssHeight, std::int64_t now,
+             std::vector<PageInput>& out) {
+    if (fingers_ == 0) return;
+    cancelled_ = cancelled_ || cancelled;
+    if (--fingers_ > 0) return;
+    if (!cancelled_ && !slid_) {
+      int button = joined_ || now - since_ >= kLongPress ? 2 : 0;
+      mouse_.pressed(button, x_, y_, cssWidth, cssHeight, out);
+      mouse_.released(button, out);
+    }
+    mouse_.left(x_, y_, cssWidth, cssHeight, out);
+  }
+
+ private:
+  BrowserMouse& mouse_;
+  int fingers_ = 0;
+  int first_ = 0;
+  double startX_ = 0, startY_ = 0, x_ = 0, y_ = 0;
+  std::int64_t since_ = 0;
+  bool joined_ = false, slid_ = false, cancelled_ = false;
 };
 
 }  // namespace kravalon

@@ -1,6 +1,6 @@
 // The game as a web page: the same Session as the desktop window, driven by
-// the browser's own event loop. Nothing here waits or spins: each mouse and
-// key event comes straight from the browser's handler, a single browser
+// the browser's own event loop. Nothing here waits or spins: each mouse,
+// touch and key event comes straight from the browser's handler, a single browser
 // timeout is kept for the session's next deadline (the game's 100 ms timer,
 // a tooltip), and the canvas is updated only when the frame changed, and
 // only where. Between changes the page does no work at all.
@@ -73,6 +73,27 @@ EM_JS(void, kravalon_aloud, (const char* said, const char* picture), {
   Module["canvas"].setAttribute("aria-label", UTF8ToString(picture));
 });
 
+// Fingers on the canvas go to kravalon_touch (below), each with its position
+// in CSS pixels from the canvas's corner, fractions kept. Taking the touches
+// keeps the browser from making a mouse of them, from scrolling, zooming
+// and its long-press menu. A press of any kind takes the keys to the game,
+// which matters in a frame: a press the game takes does not focus by itself.
+EM_JS(void, kravalon_listen, (), {
+  var canvas = Module["canvas"];
+  canvas.addEventListener("pointerdown", function () { canvas.focus({ preventScroll: true }); });
+  ["touchstart", "touchmove", "touchend", "touchcancel"].forEach(function (type, kind) {
+    canvas.addEventListener(type, function (e) {
+      e.preventDefault();
+      var box = canvas.getBoundingClientRect();
+      for (var i = 0; i < e.changedTouches.length; i++) {
+        var t = e.changedTouches[i];
+        Module["_kravalon_touch"](kind, t.identifier, t.clientX - box.left, t.clientY - box.top,
+                                  box.width, box.height);
+      }
+    }, { passive: false });
+  });
+});
+
 // Whether the page has filled in the pictures it carries after the program
 // (see shell.html.in).
 EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn"]; });
@@ -102,7 +123,20 @@ class Page {
     emscripten_set_wheel_callback(kCanvas, this, false, &Page::wheel);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::focus);
     emscripten_set_beforeunload_callback(this, &Page::closing);
+    kravalon_listen();
     settle();
+  }
+
+  // What kravalon_listen hands on: a finger down (0), moved (1), lifted (2)
+  // or cancelled (3).
+  void touch(int kind, int id, double x, double y, double w, double h) {
+    std::vector<PageInput> in;
+    switch (kind) {
+      case 0: touch_.started(id, x, y, w, h, now(), in); break;
+      case 1: touch_.moved(id, x, y, w, h, in); break;
+      default: touch_.ended(kind == 3, w, h, now(), in); break;
+    }
+    give(in);
   }
 
   std::int64_t now() const { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
@@ -281,6 +315,7 @@ class Page {
   // Left unset: every pixel is written before it is first shown.
   std::unique_ptr<std::uint32_t[]> rgba_{new std::uint32_t[kWindowWidth * kWindowHeight]};
   BrowserMouse mouse_{kWindowWidth, kWindowHeight};
+  BrowserTouch touch_{mouse_};
   std::vector<PageInput> held_;
   bool deferredIn_ = false;
   Cursor cursor_ = Cursor::Arrow;
@@ -308,6 +343,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_aid(int n) {
 // Called by the page once the pictures it carries after the program are in.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_deferred_in() {
   if (thePage) thePage->deferredIn();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_touch(int kind, int id, double x, double y, double w,
+                                                  double h) {
+  if (thePage) thePage->touch(kind, id, x, y, w, h);
 }
 
 int main() {

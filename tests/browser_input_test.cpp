@@ -1,4 +1,4 @@
-// The web page's mouse and keys without a browser: the browser tests see
+// The web page's mouse, fingers and keys without a browser: the browser tests see
 // the common paths; these pin the edges a player meets and a test page
 // rarely does.
 #include <gtest/gtest.h>
@@ -15,18 +15,20 @@ using Kind = PageInput::Kind;
 struct Seen {
   Kind kind;
   int x = 0, y = 0;
+  MouseButton button = MouseButton::Left;
   bool operator==(const Seen&) const = default;
 };
 
 std::vector<Seen> seen(const std::vector<PageInput>& in) {
   std::vector<Seen> out;
-  for (const PageInput& i : in) out.push_back({i.kind, i.x, i.y});
+  for (const PageInput& i : in)
+    out.push_back({i.kind, i.x, i.y, i.kind == Kind::Down || i.kind == Kind::Up ? i.button : MouseButton::Left});
   return out;
 }
 
 TEST(BrowserMouse, MapsCssPixelsToTheGamePixelUnderThemKeptInsideThePicture) {
   struct Case {
-    int cssX, cssY;
+    double cssX, cssY;
     double cssW, cssH;
     int x, y;
   } cases[] = {
@@ -36,6 +38,10 @@ TEST(BrowserMouse, MapsCssPixelsToTheGamePixelUnderThemKeptInsideThePicture) {
       {3, 5, 1440, 1011, 1, 1},     // the last page pixel of game pixel 1
       {960, 674, 960, 674, 479, 336},  // a leave past the right and bottom edge
       {-1, -3, 960, 674, 0, 0},        // and past the left and top
+      // A phone upright: two device pixels a game pixel at 2.75 device
+      // pixels a CSS pixel, so a game pixel is 0.727 CSS pixels.
+      {0.72, 244.73, 960 / 2.75, 674 / 2.75, 0, 336},
+      {0.73, 1.46, 960 / 2.75, 674 / 2.75, 1, 2},
   };
   for (const Case& c : cases) {
     BrowserMouse mouse(480, 337);
@@ -76,22 +82,17 @@ TEST(BrowserMouse, ButtonsAsTheGameSawThemUnderSdl) {
   mouse.released(0, in);
   mouse.pressed(1, 12, 10, 480, 337, in);  // no longer held: pressed alone
   EXPECT_EQ(seen(in), (std::vector<Seen>{{Kind::Move, 10, 10},
-                                         {Kind::Down, 10, 10},
+                                         {Kind::Down, 10, 10, MouseButton::Left},
                                          {Kind::Move, 12, 10},
-                                         {Kind::Down, 12, 10},
+                                         {Kind::Down, 12, 10, MouseButton::Right},
                                          {Kind::Move, 479, 10},
                                          {Kind::Leave},
-                                         {Kind::Up, 479, 10},
-                                         {Kind::Up, 479, 10},
+                                         {Kind::Up, 479, 10, MouseButton::Right},
+                                         {Kind::Up, 479, 10, MouseButton::Left},
                                          {Kind::Move, 12, 10},
-                                         {Kind::Down, 12, 10}}));
-  EXPECT_EQ(in[1].button, MouseButton::Left);
+                                         {Kind::Down, 12, 10, MouseButton::Middle}}));
   EXPECT_EQ(in[1].heldBefore, Shift{});
-  EXPECT_EQ(in[3].button, MouseButton::Right);
   EXPECT_EQ(in[3].heldBefore, (Shift{.ssLeft = true}));
-  EXPECT_EQ(in[6].button, MouseButton::Right);
-  EXPECT_EQ(in[7].button, MouseButton::Left);
-  EXPECT_EQ(in[9].button, MouseButton::Middle);
   EXPECT_EQ(in[9].heldBefore, Shift{});
 }
 
@@ -107,10 +108,64 @@ TEST(BrowserKeys, TheFourKeysOfTheGameAndNoOther) {
   EXPECT_EQ(browserKey(34), Key::PageDown);
   EXPECT_EQ(browserKey(117), std::nullopt) << "F6";
   for (unsigned long other : {0ul, 8ul, 10ul, 65ul, 108ul}) EXPECT_EQ(browserKey(other), std::nullopt) << other;
-  // Tab must not take the focus off the page; Space and Return are the page's own.
+  // Tab must not take the focus off the page, nor Space scroll the page
+  // around a frame; Return does neither.
   EXPECT_TRUE(keptFromBrowser(9, false));
-  EXPECT_FALSE(keptFromBrowser(32, false));
+  EXPECT_TRUE(keptFromBrowser(32, false));
+  EXPECT_FALSE(keptFromBrowser(13, false));
   EXPECT_TRUE(keptFromBrowser(82, true));
+}
+
+// Gestures on a canvas shown 960x674 CSS pixels (scale 2), at ms times.
+struct Finger {
+  enum What { Down, Slide, Lift, Cancel } what;
+  int id;
+  double x = 0, y = 0;
+  std::int64_t at = 0;
+};
+
+std::vector<Seen> touched(std::initializer_list<Finger> fingers) {
+  BrowserMouse mouse(480, 337);
+  BrowserTouch touch(mouse);
+  std::vector<PageInput> in;
+  for (const Finger& f : fingers) {
+    switch (f.what) {
+      case Finger::Down: touch.started(f.id, f.x, f.y, 960, 674, f.at, in); break;
+      case Finger::Slide: touch.moved(f.id, f.x, f.y, 960, 674, in); break;
+      case Finger::Lift: touch.ended(false, 960, 674, f.at, in); break;
+      case Finger::Cancel: touch.ended(true, 960, 674, f.at, in); break;
+    }
+  }
+  return seen(in);
+}
+
+TEST(BrowserTouch, ATapIsALeftClickALongPressOrTwoFingersARightOneThenTheMouseLeaves) {
+  constexpr auto L = MouseButton::Left, R = MouseButton::Right;
+  auto click = [](int x, int y, MouseButton b) {
+    return std::vector<Seen>{{Kind::Move, x, y}, {Kind::Down, x, y, b}, {Kind::Up, x, y, b}, {Kind::Leave}};
+  };
+  EXPECT_EQ(touched({{Finger::Down, 7, 101, 51, 1000}, {Finger::Lift, 7, 0, 0, 1080}}), click(50, 25, L));
+  EXPECT_EQ(touched({{Finger::Down, 7, 101, 51, 1000}, {Finger::Lift, 7, 0, 0, 1499}}), click(50, 25, L));
+  EXPECT_EQ(touched({{Finger::Down, 7, 101, 51, 1000}, {Finger::Lift, 7, 0, 0, 1500}}), click(50, 25, R));
+  // The second finger only makes it a right click, where the first rests,
+  // whichever lifts first.
+  EXPECT_EQ(touched({{Finger::Down, 1, 101, 51}, {Finger::Down, 2, 300, 300}, {Finger::Slide, 2, 310, 300},
+                     {Finger::Lift, 1}, {Finger::Lift, 2, 0, 0, 90}}),
+            click(50, 25, R));
+  // A tremble within a few pixels still clicks, where the finger lifts.
+  EXPECT_EQ(touched({{Finger::Down, 1, 101, 51}, {Finger::Slide, 1, 106, 55}, {Finger::Lift, 1}}),
+            (std::vector<Seen>{{Kind::Move, 50, 25}, {Kind::Move, 53, 27}, {Kind::Down, 53, 27, L},
+                               {Kind::Up, 53, 27, L}, {Kind::Leave}}));
+}
+
+TEST(BrowserTouch, ASlidingFingerOnlyPointsAndACancelledOneOnlyLeaves) {
+  EXPECT_EQ(touched({{Finger::Down, 1, 101, 51}, {Finger::Slide, 1, 121, 51}, {Finger::Slide, 1, 101, 51},
+                     {Finger::Lift, 1, 0, 0, 2000}}),
+            (std::vector<Seen>{{Kind::Move, 50, 25}, {Kind::Move, 60, 25}, {Kind::Move, 50, 25}, {Kind::Leave}}));
+  EXPECT_EQ(touched({{Finger::Down, 1, 101, 51}, {Finger::Cancel, 1}}),
+            (std::vector<Seen>{{Kind::Move, 50, 25}, {Kind::Leave}}));
+  // A lift with no finger down (it came down before the page listened).
+  EXPECT_EQ(touched({{Finger::Lift, 1}}), std::vector<Seen>{});
 }
 
 }  // namespace

@@ -129,6 +129,40 @@ TEST(DriverInput, WhereNamesTheRectangleClickAims) {
   EXPECT_EQ(d.handle("where Kabinet"),
             R"({"x":1,"y":26,"w":318,"h":238,"centre":[160,145],"showing":false})");
   EXPECT_EQ(d.handle("where Desetiny"), R"({"ok":false,"error":"unknown element: Desetiny"})");
+  EXPECT_EQ(d.handle("where Ano"), R"({"ok":false,"error":"unknown element: Ano"})") << "no box up";
+}
+
+// The box's buttons by name, where a finger would press them; and the
+// mouse leaving, as a finger lifts, takes the hover and the tooltip along.
+TEST(DriverInput, WhereNamesTheBoxButtonsAndLeaveEndsTheHover) {
+  Driver d;
+  d.game().stav.Misto = 5;
+  d.handle("answer box");
+  d.handle("call NewGameClick");
+  for (const char* button : {"Ne", "Ano"}) {
+    auto where = d.handle(std::string("where ") + button);
+    ASSERT_TRUE(where && where->find("\"centre\":[") != std::string::npos) << button;
+    std::string at = where->substr(where->find('[') + 1);
+    at = at.substr(0, at.find(']'));
+    at[at.find(',')] = ' ';
+    d.handle("move " + at);
+    d.handle("down " + at + " left");
+    EXPECT_NE(d.handle("ui")->find(std::string(R"("pressed":")") + button), std::string::npos);
+    d.handle("move 0 0");
+    d.handle("up 0 0 left");  // off the button: not answered
+  }
+  d.handle("key Return");
+  EXPECT_EQ(d.game().stav.Misto, 1);
+
+  Driver e;
+  for (const char* c : {"click CheckBox1", "click CheckBox2", "click CheckBox3", "click CheckBox4",
+                        "click Button1", "move 50 12", "wait 1000"})
+    e.handle(c);
+  EXPECT_NE(e.handle("ui")->find(R"("hovered":"NewGame")"), std::string::npos);
+  EXPECT_EQ(e.handle("ui")->find(R"("tooltip":null)"), std::string::npos);
+  EXPECT_EQ(e.handle("leave"), R"({"ok":true})");
+  EXPECT_NE(e.handle("ui")->find(R"("hovered":null,"pressed":null)"), std::string::npos);
+  EXPECT_NE(e.handle("ui")->find(R"("tooltip":null)"), std::string::npos);
 }
 
 TEST(Driver, RejectsWhatItDoesNotKnowAndChangesNothing) {

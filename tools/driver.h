@@ -66,6 +66,7 @@ class Driver {
   std::string cmdRender(const Words& w);
   std::string cmdQuit(const Words& w);
   std::string cmdMove(const Words& w);
+  std::string cmdLeave(const Words& w);
   std::string cmdDownUp(const Words& w);
   std::string cmdKey(const Words& w);
   std::string cmdWait(const Words& w);

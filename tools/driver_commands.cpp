@@ -158,18 +158,26 @@ std::string Driver::cmdRender(const Words& w) {
 
 // Where an element stands in the window, and whether it can be seen: what a
 // test driving a real window needs to aim its clicks as `click` does.
+// An element, or while the Yes/No box is up one of its buttons, so that a
+// script can press them where a player would.
 std::string Driver::cmdWhere(const Words& w) {
+  auto answer = [](Rect r, bool showing) {
+    return JsonObject{}
+        .number("x", r.x)
+        .number("y", r.y)
+        .number("w", r.w)
+        .number("h", r.h)
+        .json("centre", jsonNumbers({r.x + r.w / 2, r.y + r.h / 2}))
+        .flag("showing", showing)
+        .done();
+  };
+  if (const MessageBoxState& box = ui().state().box; box.up && (w[1] == "Ano" || w[1] == "Ne")) {
+    BoxGeometry g = session_.renderer().boxGeometry(box);
+    return answer(w[1] == "Ano" ? g.ano : g.ne, true);
+  }
   auto e = windowElement(w[1]);
   if (!e) return failure("unknown element: " + quoted(w[1]));
-  Rect r = windowRect(*e);
-  return JsonObject{}
-      .number("x", r.x)
-      .number("y", r.y)
-      .number("w", r.w)
-      .number("h", r.h)
-      .json("centre", jsonNumbers({r.x + r.w / 2, r.y + r.h / 2}))
-      .flag("showing", game().okno.showing(*e))
-      .done();
+  return answer(windowRect(*e), game().okno.showing(*e));
 }
 
 std::string Driver::cmdQuit(const Words&) {
@@ -183,6 +191,12 @@ std::string Driver::cmdMove(const Words& w) {
   auto x = number<int>(w[1]), y = number<int>(w[2]);
   if (!x || !y) return failure("not a position: " + quoted(w[1]) + " " + quoted(w[2]));
   session_.mouseMove(*x, *y);
+  return ok();
+}
+
+// The mouse off the picture, as a lifted finger leaves it.
+std::string Driver::cmdLeave(const Words&) {
+  session_.mouseLeave();
   return ok();
 }
 

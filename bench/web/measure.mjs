@@ -2,13 +2,16 @@
 // blank page, each loaded from disk into a freshly started headless
 // chromium, in turns. Called by bench/web/run.sh.
 //
-//   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame]
+//   node bench/web/measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame|phone]
 //
 // First frames are timed over 4 x RUNS loads of each page, as they scatter
 // the most; the 10 s periods and memory over RUNS runs. With `first-frame`
-// only the first frames are timed: the quick check of a change to the start. Prints a Markdown
-// table of medians with their ranges; a line per run goes to standard
-// error.
+// only the first frames are timed: the quick check of a change to the start.
+// Then, as on a mid-range phone (touch, 393 x 851 at 2.75 device pixels a
+// CSS pixel, the CPU throttled 4x), over 2 x RUNS loads of each page: the
+// first frame, and on the game's page how long a tap takes to draw the next
+// place; `phone` times only these. Prints a Markdown table of medians with
+// their ranges; a line per run goes to standard error.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { Driver } from '../../tests/web/lib/driver.mjs';
 import { countFrames } from '../../tests/web/lib/page.mjs';
@@ -19,12 +22,13 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const [gamePath, emptyPath, driverPath, runsArg, only] = process.argv.slice(2);
-if (!driverPath || (only !== undefined && only !== 'first-frame')) {
-  console.error('usage: measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame]');
+if (!driverPath || (only !== undefined && only !== 'first-frame' && only !== 'phone')) {
+  console.error('usage: measure.mjs GAME.html EMPTY.html DRIVER [RUNS] [first-frame|phone]');
   process.exit(2);
 }
 const RUNS = Number(runsArg ?? 5);
 const FIRST_FRAME_ONLY = only === 'first-frame';
+const PHONE_ONLY = only === 'phone';
 const SECONDS = 10;
 const CHROMIUM = process.env.KRAVALON_CHROMIUM ?? '/usr/bin/chromium';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -110,6 +114,44 @@ async function firstFrame(url) {
   }
 }
 
+// As on a phone: navigation to the first frame, and on the game's page the
+// clicks into the small gym as taps (the right one a two-finger tap), the
+// last one, from the office's plan into the gym, timed from the lift of the
+// finger to the gym drawn.
+async function onPhone(kind, url, clicks) {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--force-color-profile=srgb'] });
+  try {
+    const context = await browser.newContext({ viewport: { width: 393, height: 851 }, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.addInitScript(countFrames);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await page.waitForFunction(() => window.kravalonFrames.first !== null);
+    const figures = { phone_first_frame_ms: await page.evaluate(() => window.kravalonFrames.first) };
+    if (kind !== 'game') return figures;
+    const box = await page.evaluate(() => {
+      const b = document.getElementById('canvas').getBoundingClientRect();
+      return { left: b.left, top: b.top, scale: b.width / 480 };
+    });
+    const at = (x, y) => ({ x: box.left + (x + 0.5) * box.scale, y: box.top + (y + 0.5) * box.scale });
+    const touch = (type, touchPoints = []) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await page.evaluate(() => addEventListener('touchend', (e) => { window.lifted = e.timeStamp; }, true));
+    const place = clicks.findIndex(({ button }) => button === 'right') + 1;
+    for (const [i, { x, y, button }] of clicks.slice(0, place + 1).entries()) {
+      if (i === place) await sleep(1000);
+      const p = at(x, y);
+      await touch('touchStart', button === 'right' ? [{ ...p, id: 0 }, { x: p.x + 10, y: p.y + 10, id: 1 }] : [{ ...p, id: 0 }]);
+      await touch('touchEnd');
+    }
+    await sleep(500);
+    figures.phone_place_ms = await page.evaluate(() => window.kravalonFrames.last - window.lifted);
+    return figures;
+  } finally {
+    await browser.close();
+  }
+}
+
 async function measure(kind, url, clicks) {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--force-color-profile=srgb'] });
   try {
@@ -165,14 +207,21 @@ try {
   const clicks = FIRST_FRAME_ONLY ? [] : await exchangeClicks();
   const results = { blank: [], empty: [], game: [] };
   const kinds = Object.keys(results);
-  for (let run = 1; run <= 4 * RUNS; run++) {
+  for (let run = 1; run <= (PHONE_ONLY ? 0 : 4 * RUNS); run++) {
     for (const kind of run % 2 ? ['empty', 'game'] : ['game', 'empty']) {
       const figures = await firstFrame(pathToFileURL(pages[kind]).href);
       results[kind].push(figures);
       console.error(`load ${run} ${kind}: ` + Object.entries(figures).map(([k, v]) => `${k}=${v.toFixed(1)}`).join(', '));
     }
   }
-  for (let run = 1; run <= (FIRST_FRAME_ONLY ? 0 : RUNS); run++) {
+  for (let run = 1; run <= (FIRST_FRAME_ONLY ? 0 : 2 * RUNS); run++) {
+    for (const kind of run % 2 ? ['empty', 'game'] : ['game', 'empty']) {
+      const figures = await onPhone(kind, pathToFileURL(pages[kind]).href, clicks);
+      results[kind].push(figures);
+      console.error(`phone ${run} ${kind}: ` + Object.entries(figures).map(([k, v]) => `${k}=${v.toFixed(1)}`).join(', '));
+    }
+  }
+  for (let run = 1; run <= (FIRST_FRAME_ONLY || PHONE_ONLY ? 0 : RUNS); run++) {
     // A different one goes first each run.
     for (let i = 0; i < kinds.length; i++) {
       const kind = kinds[(run + i) % kinds.length];
@@ -200,14 +249,21 @@ try {
     const ratio = base.m && g.m !== undefined ? fmt(g.m / base.m, 2) : '-';
     return `| ${label} | ${b.text} | ${e.text} | ${g.text} | ${ratio} | ${goal} |`;
   };
-  const rest = FIRST_FRAME_ONLY ? '' : ` and of ${RUNS} runs for the rest`;
-  console.log(`Medians (range in brackets) of ${4 * RUNS} loads of each page for the first frame${rest}, in turns; ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
+  const parts = [];
+  if (!PHONE_ONLY) parts.push(`${4 * RUNS} loads of each page for the first frame`);
+  if (!FIRST_FRAME_ONLY) parts.push(`${2 * RUNS} loads of each as on a phone`);
+  if (!FIRST_FRAME_ONLY && !PHONE_ONLY) parts.push(`${RUNS} runs for the rest`);
+  console.log(`Medians (range in brackets) of ${parts.join(', ')}, in turns; ratio: the game against the empty SDL2 page, or against the blank page where marked.\n`);
   console.log('| measure | blank page | empty SDL2 page | game | ratio | goal |');
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| page size, raw (KiB) | - | ${fmt(sizes.empty.raw)} | ${fmt(sizes.game.raw)} | ${fmt(sizes.game.raw / sizes.empty.raw, 2)} | at most 2,048 KiB |`);
   console.log(`| page size, gzip -9 (KiB) | - | ${fmt(sizes.empty.gzip)} | ${fmt(sizes.game.gzip)} | ${fmt(sizes.game.gzip / sizes.empty.gzip, 2)} | |`);
-  console.log(row('navigation to the first frame (ms)', 'first_frame_ms', '1.3x'));
+  if (!PHONE_ONLY) console.log(row('navigation to the first frame (ms)', 'first_frame_ms', '1.3x'));
   if (!FIRST_FRAME_ONLY) {
+    console.log(row('as on a phone, CPU 4x slower: navigation to the first frame (ms)', 'phone_first_frame_ms', '1.3x'));
+    console.log(row('as on a phone, CPU 4x slower: a tap to the next place drawn (ms)', 'phone_place_ms'));
+  }
+  if (!FIRST_FRAME_ONLY && !PHONE_ONLY) {
     console.log(row('task time over 10 s at rest (ms)', 'rest_task_ms', '1.1x the blank page', 'blank'));
     console.log(row('script time over 10 s at rest (ms)', 'rest_script_ms', '', 'blank'));
     console.log(row('task time over the next 10 s at rest (ms)', 'settled_task_ms', '1.1x the blank page', 'blank'));

@@ -60,6 +60,19 @@ target_link_libraries(kravalon PRIVATE kravalon_platform)
 # Every picture: the first frame is the notice, which has none.
 kravalon_web_page(kravalon DEFER ${kravalon_photo_files} ${kravalon_packed_files})
 
+# The page as game portals take it: a zip with the page as index.html.
+set(kravalon_web_zip ${CMAKE_CURRENT_BINARY_DIR}/kravalon-web.zip)
+set(kravalon_zip_dir ${CMAKE_CURRENT_BINARY_DIR}/kravalon-web)
+file(MAKE_DIRECTORY ${kravalon_zip_dir})
+add_custom_command(OUTPUT ${kravalon_web_zip}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kravalon> ${kravalon_zip_dir}/index.html
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${kravalon_web_zip} --format=zip index.html
+  WORKING_DIRECTORY ${kravalon_zip_dir}
+  DEPENDS kravalon
+  COMMENT "Zipping the page for game portals"
+  VERBATIM)
+add_custom_target(kravalon-web-zip ALL DEPENDS ${kravalon_web_zip})
+
 # The bench's yardstick: an SDL2 page that only fills its canvas once, built
 # the same way (bench/web/).
 add_executable(kravalon-empty-page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/empty_page.cpp)

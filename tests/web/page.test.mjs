@@ -1,15 +1,17 @@
 // The web page in Debian's chromium, opened from disk: how it stands in the
 // browser window, the whole game played to the ending with the real mouse
 // and compared with the driver pixel for pixel, how it behaves on the
-// browser's real clock, and input that comes before the pictures are in.
+// browser's real clock, input that comes before the pictures are in, the
+// portal's zip, and the keys when the page is in a frame.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Driver, playThrough } from './lib/driver.mjs';
-import { canvasBox, GAME, launch, open, paths, Twin } from './lib/page.mjs';
+import { canvasBox, canvasPixels, countFrames, GAME, launch, open, paths, resize, Twin } from './lib/page.mjs';
 import { compareScaled, decodePng } from './lib/png.mjs';
 
 let browser;
@@ -42,7 +44,8 @@ describe('the page', () => {
   });
 
   // The largest whole scale that fits, centred on whole pixels (a half is
-  // dropped), the top left corner kept in view when the window is too small.
+  // dropped); a window too small for even scale 1 shows the whole picture
+  // smoothly scaled down.
   test('shows the game at the largest whole scale, centred, crisp, with no scroll bars', async (t) => {
     const { page, context } = await open(browser, { width: 480, height: 337 });
     t.after(() => context.close());
@@ -53,23 +56,36 @@ describe('the page', () => {
     await driver.close();
     const sizes = [[480, 337], [400, 300], [959, 700], [961, 675], [1101, 801], [1920, 1080], [2599, 1799]];
     for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
-      const scale = Math.max(1, Math.min(Math.floor(width / GAME.width), Math.floor(height / GAME.height)));
-      const left = Math.max(0, Math.floor((width - GAME.width * scale) / 2));
-      const top = Math.max(0, Math.floor((height - GAME.height * scale) / 2));
+      await resize(page, { width, height });
+      const fits = Math.min(width / GAME.width, height / GAME.height);
+      const scale = fits >= 1 ? Math.floor(fits) : fits;
+      const centred = (room, size) => (fits >= 1 ? Math.floor : Number)((room - size * scale) / 2);
+      const [left, top] = [centred(width, GAME.width), centred(height, GAME.height)];
       const box = await canvasBox(page);
-      assert.deepEqual([box.left, box.top, box.width, box.height],
-                       [left, top, GAME.width * scale, GAME.height * scale], `in ${width}x${height}`);
+      const got = [box.left, box.top, box.width, box.height].map((v) => Math.round(v * 64) / 64);
+      const want = [left, top, GAME.width * scale, GAME.height * scale].map((v) => Math.round(v * 64) / 64);
+      assert.deepEqual(got, want, `in ${width}x${height}`);
+      const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).imageRendering);
+      assert.equal(rendering === 'auto', fits < 1, `${rendering} in ${width}x${height}`);
       const room = await page.evaluate(() => [
         window.innerWidth - document.documentElement.clientWidth,
         window.innerHeight - document.documentElement.clientHeight,
       ]);
       assert.deepEqual(room, [0, 0], `no scroll bars in ${width}x${height}`);
-      if (width < GAME.width || height < GAME.height) continue;
+      if (fits < 1) continue;
       const shot = decodePng(await page.screenshot({ clip: { x: left, y: top, width: box.width, height: box.height } }));
       const { differing, first } = compareScaled(shot, notice, scale);
       assert.equal(differing, 0, `the notice in ${width}x${height}: ${first}`);
     }
+  });
+
+  test('is built into a zip for game portals, as its index.html', async () => {
+    const zip = join(paths.page, '../kravalon-web.zip');
+    const listed = execFileSync('/usr/bin/python3', ['-c', `
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(z.namelist(), z.read('index.html') == open(sys.argv[2], 'rb').read())`, zip, paths.page], { encoding: 'utf8' });
+    assert.equal(listed.trim(), "['index.html'] True");
   });
 
   // In a scene the top bar's buttons, the picture and the message line each
@@ -361,4 +377,56 @@ describe('a hand quicker than the page', () => {
     const { differing, first } = await twin.differing('held input');
     assert.equal(differing, 0, `the intro, as the driver shows it after the same clicks (${first})`);
   });
+});
+
+// A game portal shows the page in a frame on a longer page of its own. The
+// first click or tap on the game takes the keys to it, and none of the
+// game's keys scrolls the portal's page.
+describe('in a frame', () => {
+  for (const how of ['click', 'tap']) {
+    test(`takes the keys after the first ${how}, and never scrolls the page around it`, async (t) => {
+      const dir = mkdtempSync(join(tmpdir(), 'kravalon-web-'));
+      t.after(() => rmSync(dir, { recursive: true }));
+      const portal = join(dir, 'portal.html');
+      writeFileSync(portal, '<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1">'
+        + '<body style="margin:0"><div style="height:50px"></div>'
+        + `<iframe src="${pathToFileURL(paths.page).href}" width="700" height="500" style="border:0; margin-left:30px"></iframe>`
+        + '<div style="height:3000px; width:3000px"></div></body>');
+      const touch = how === 'tap';
+      const context = await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: touch ? 2 : 1, isMobile: touch, hasTouch: touch });
+      t.after(() => context.close());
+      const page = await context.newPage();
+      await page.addInitScript(countFrames);
+      await page.goto(pathToFileURL(portal).href);
+      const frame = page.frames().find((f) => f !== page.mainFrame());
+      await frame.waitForFunction(() => window.kravalonFrames?.count > 0);
+      const driver = new Driver(paths.driver);
+      t.after(() => driver.close());
+
+      const outer = await page.evaluate(() => document.querySelector('iframe').getBoundingClientRect().toJSON());
+      const box = await canvasBox(frame);
+      const [x, y] = [GAME.width - 5, GAME.height - 5];  // on nothing
+      const at = { x: outer.left + box.left + (x + 0.5) * box.scale, y: outer.top + box.top + (y + 0.5) * box.scale };
+      if (touch) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...at, id: 0 }] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      } else {
+        await page.mouse.click(at.x, at.y);
+      }
+      for (const command of [`move ${x} ${y}`, `down ${x} ${y} left`, `up ${x} ${y} left`, ...(touch ? ['leave'] : [])])
+        await driver.send(command);
+      const keys = [[' ', 'space'], ['Tab', 'Tab'], [' ', 'space'], ['Enter', 'Return'], ['Escape', 'Escape'], [' ', 'space']];
+      for (const [key, name] of keys) {
+        await page.keyboard.press(key);
+        await driver.send(`key ${name}`);
+      }
+      const { checked } = await driver.send('state');
+      assert.ok(checked.length > 0, 'the keys ticked a box');
+      const want = await driver.render(join(dir, 'keys.png'));
+      const { differing, first } = compareScaled(await canvasPixels(frame), want, 1);
+      assert.equal(differing, 0, `the page took the keys as the driver did (${first})`);
+      assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], 'the portal\'s page did not scroll');
+    });
+  }
 });

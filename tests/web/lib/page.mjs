@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Driver } from './driver.mjs';
-import { compareScaled, decodePng } from './png.mjs';
+import { compareScaled, decodePng, encodePng } from './png.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const paths = {
@@ -33,14 +33,17 @@ export function launch() {
 }
 
 // Counts what reaches the canvas: each frame the page draws is one
-// putImageData. Also the bench's way to see the first frame.
+// putImageData. Also the bench's way to see the first frame, and when the
+// last one was drawn.
 export function countFrames() {
-  window.kravalonFrames = { count: 0, first: null };
+  window.kravalonFrames = { count: 0, first: null, last: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     window.kravalonFrames.count++;
     window.kravalonFrames.first ??= performance.now();
-    return put.apply(this, args);
+    const done = put.apply(this, args);
+    window.kravalonFrames.last = performance.now();
+    return done;
   };
 }
 
@@ -48,9 +51,14 @@ export function countFrames() {
 // load, so that time passes only when the test says, as it does for the
 // driver.
 // `file` loads another page than the game's; `prepare(context)` runs before
-// it loads.
-export async function open(browser, { width = 1101, height = 801, clock = 'real', init, file = paths.page, prepare } = {}) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+// it loads. `phone: ratio` makes the browser a touch-only phone or tablet
+// with that many device pixels a CSS pixel.
+export async function open(browser, { width = 1101, height = 801, clock = 'real', init, file = paths.page, prepare, phone } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: phone ?? 1,
+    ...(phone ? { isMobile: true, hasTouch: true } : {}),
+  });
   if (prepare) await prepare(context);
   const page = await context.newPage();
   const errors = [];
@@ -67,6 +75,14 @@ export async function open(browser, { width = 1101, height = 801, clock = 'real'
   return { page, context, errors };
 }
 
+// The page resized: the canvas is placed again before the next frame is
+// painted, so wait for one.
+export async function resize(page, size) {
+  await page.setViewportSize(size);
+  await page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height, size);
+  await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => painted())));
+}
+
 // Where the canvas stands on the page and at what scale it is shown.
 export async function canvasBox(page) {
   const r = await page.evaluate(() => {
@@ -76,13 +92,28 @@ export async function canvasBox(page) {
   return { ...r, scale: r.width / GAME.width };
 }
 
+// The canvas's own pixels, as decodePng gives a picture.
+export async function canvasPixels(frame) {
+  const { width, height, rgba } = await frame.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+    return { width: canvas.width, height: canvas.height, rgba: btoa(text) };
+  });
+  const bytes = Buffer.from(rgba, 'base64');
+  const pixels = new Uint32Array(width * height);
+  for (let i = 0; i < pixels.length; i++) pixels[i] = (bytes[4 * i] << 16) | (bytes[4 * i + 1] << 8) | bytes[4 * i + 2];
+  return { width, height, pixels };
+}
+
 const safe = (name) => name.replace(/[^A-Za-z0-9_-]+/g, '_');
 
 // The page and the driver together: each action is given to both, as the
 // real mouse on the page and as the same raw input to the driver.
 export class Twin {
   static async start(browser, options) {
-    const twin = new Twin();
+    const twin = new this();
     Object.assign(twin, await open(browser, options));
     twin.box = await canvasBox(twin.page);
     twin.driver = new Driver(paths.driver);
@@ -151,12 +182,25 @@ export class Twin {
       clip: { x: this.box.left, y: this.box.top, width: this.box.width, height: this.box.height },
     });
     const { differing, first } = compareScaled(decodePng(png), frame, this.box.scale);
-    if (differing !== 0) {
-      mkdirSync(paths.failures, { recursive: true });
-      copyFileSync(reference, join(paths.failures, `${safe(name)}-driver.png`));
-      writeFileSync(join(paths.failures, `${safe(name)}-page.png`), png);
-    }
+    if (differing !== 0) this.keep(name, reference, png);
     return { differing, first };
+  }
+
+  // How many of the canvas's own pixels differ from the driver's render:
+  // what the game drew, however the screen scales it.
+  async differingPixels(name, frame = this.page.mainFrame()) {
+    const reference = join(this.renders, 'render.png');
+    const want = await this.driver.render(reference);
+    const got = await canvasPixels(frame);
+    const { differing, first } = compareScaled(got, want, 1);
+    if (differing !== 0) this.keep(name, reference, encodePng(got));
+    return { differing, first };
+  }
+
+  keep(name, reference, png) {
+    mkdirSync(paths.failures, { recursive: true });
+    copyFileSync(reference, join(paths.failures, `${safe(name)}-driver.png`));
+    writeFileSync(join(paths.failures, `${safe(name)}-page.png`), png);
   }
 
   async close() {

@@ -1,7 +1,7 @@
 // Reads the PNG files the browser's screenshots and the driver's renders
 // come as: 8 bits a sample, RGB or RGBA, not interlaced. Returns the pixels
-// as 0xRRGGBB numbers, row after row.
-import { inflateSync } from 'node:zlib';
+// as 0xRRGGBB numbers, row after row; and writes such a picture back.
+import { deflateSync, inflateSync } from 'node:zlib';
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
@@ -74,4 +74,40 @@ export function compareScaled(shot, frame, scale) {
     }
   }
   return { differing, first };
+}
+
+// A picture as decodePng gives it, back as an RGB PNG file: to look at a
+// canvas that differed.
+export function encodePng({ width, height, pixels }) {
+  const rows = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const p = pixels[y * width + x], at = y * (width * 3 + 1) + 1 + x * 3;
+      rows[at] = p >> 16;
+      rows[at + 1] = (p >> 8) & 0xff;
+      rows[at + 2] = p & 0xff;
+    }
+  }
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length);
+    head.write(type, 4, 'latin1');
+    const tail = Buffer.alloc(4);
+    tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])));
+    return Buffer.concat([head, body, tail]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  return Buffer.concat([SIGNATURE, chunk('IHDR', header), chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+function crc32(bytes) {
+  let crc = ~0;
+  for (const b of bytes) {
+    crc ^= b;
+    for (let k = 0; k < 8; k++) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return ~crc >>> 0;
 }
