@@ -57,14 +57,21 @@ describe('the page', () => {
     const sizes = [[480, 337], [400, 300], [959, 700], [961, 675], [1101, 801], [1920, 1080], [2599, 1799]];
     for (const [width, height] of sizes) {
       await resize(page, { width, height });
-      const fits = Math.min(width / GAME.width, height / GAME.height);
+      // The room is the page less the aids' buttons beside the game.
+      const stage = await page.evaluate(() => document.getElementById('stage').getBoundingClientRect().toJSON());
+      const fits = Math.min(stage.width / GAME.width, stage.height / GAME.height);
       const scale = fits >= 1 ? Math.floor(fits) : fits;
       const centred = (room, size) => (fits >= 1 ? Math.floor : Number)((room - size * scale) / 2);
-      const [left, top] = [centred(width, GAME.width), centred(height, GAME.height)];
+      const [left, top] = [stage.left + centred(stage.width, GAME.width), stage.top + centred(stage.height, GAME.height)];
       const box = await canvasBox(page);
-      const got = [box.left, box.top, box.width, box.height].map((v) => Math.round(v * 64) / 64);
-      const want = [left, top, GAME.width * scale, GAME.height * scale].map((v) => Math.round(v * 64) / 64);
-      assert.deepEqual(got, want, `in ${width}x${height}`);
+      const got = [box.left, box.top, box.width, box.height];
+      const want = [left, top, GAME.width * scale, GAME.height * scale];
+      // Whole pixels at a whole scale; a smoothed picture to a 32nd of one.
+      const off = got.map((v, i) => Math.abs(v - want[i])).reduce((a, b) => Math.max(a, b));
+      assert.ok(off <= (fits >= 1 ? 1 / 64 : 1 / 32), `in ${width}x${height}: ${got} for ${want}`);
+      const bar = await page.evaluate(() => document.getElementById('kravalon-aids').getBoundingClientRect().toJSON());
+      const apart = bar.left >= box.left + box.width - 0.5 || bar.top >= box.top + box.height - 0.5;
+      assert.ok(apart, `the buttons ${JSON.stringify(bar)} beside the game in ${width}x${height}`);
       const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).imageRendering);
       assert.equal(rendering === 'auto', fits < 1, `${rendering} in ${width}x${height}`);
       const room = await page.evaluate(() => [
