@@ -20,12 +20,13 @@ namespace kravalon {
 
 // What the page tells the session, in the order the browser delivered it.
 struct PageInput {
-  enum class Kind { Move, Down, Up, Leave, Key, Activate, Close };
+  enum class Kind { Move, Down, Up, Leave, Key, Activate, Close, Wheel };
   Kind kind = Kind::Move;
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
   Shift heldBefore{};  // of a Down
   Key key = Key::Tab;
+  int notches = 0;  // of a Wheel, positive towards the player
 };
 
 // MouseEvent.button: 0 left, 1 middle, 2 right; the rest (back, forward)
@@ -46,6 +47,17 @@ inline std::optional<Key> browserKey(unsigned long keyCode) {
     case 13: return Key::Return;
     case 27: return Key::Escape;
     case 32: return Key::Space;
+    case 33: return Key::PageUp;
+    case 34: return Key::PageDown;
+    case 35: return Key::End;
+    case 36: return Key::Home;
+    case 38: return Key::Up;
+    case 40: return Key::Down;
+    case 112: return Key::F1;
+    case 113: return Key::F2;
+    case 114: return Key::F3;
+    case 115: return Key::F4;
+    case 116: return Key::F5;
     default: return std::nullopt;
   }
 }

@@ -32,6 +32,7 @@
 #include "frontend/session.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
+#include "platform/settings_file.h"
 #include "platform/x11.h"
 
 namespace kravalon {
@@ -155,7 +156,12 @@ class Shell {
   // again there (see Session::drawInto); made here, it has already laid out
   // the texts and paged in the glyphs, so the drawing the player waits for
   // is the quick one.
-  Shell() { session_.draw(); }
+  // The reading aids come back as the player left them.
+  Shell() {
+    session_.ui().setSettings(loadSettings(settingsFile_, complain));
+    settingsKept_ = session_.ui().settingsRevision();
+    session_.draw();
+  }
 
   ~Shell() {
     for (SDL_Cursor* c : cursors_)
@@ -206,7 +212,15 @@ class Shell {
     session_.advanceTo(now());
     if (got) handle(ev);
     updateCursor();
+    if (session_.ui().settingsRevision() != settingsKept_) {
+      settingsKept_ = session_.ui().settingsRevision();
+      saveSettings(settingsFile_, session_.ui().settings(), complain);
+    }
     return !session_.closing();
+  }
+
+  static void complain(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
 
   // Sleeps until input or the session's next deadline.
@@ -244,6 +258,10 @@ class Shell {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: handleButton(ev.button); break;
+      case SDL_MOUSEWHEEL:
+        // SDL counts a turn away from the player as positive.
+        session_.wheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? ev.wheel.y : -ev.wheel.y);
+        break;
       case SDL_KEYDOWN:
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) toggleFullScreen();
@@ -357,6 +375,8 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
+  std::optional<std::filesystem::path> settingsFile_ = settingsPath();
+  std::uint64_t settingsKept_ = 0;
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;
   bool remade_ = false;
@@ -388,7 +408,7 @@ void prepareSdl(const char* chosen) {
 
 // Opens the window on the display SDL connected to and plays until it closes.
 int play(Shell& shell, const Options& options) {
-  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and F11
+  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and the F keys
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kWindowWidth, kWindowHeight,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);

@@ -75,7 +75,7 @@ TEST(DriverInput, QueuedAnswersNeedNoBox) {
 
 TEST(DriverInput, CommandsCheckTheirArguments) {
   Driver d;
-  const char* bad[] = {"move 1 x", "down 1 2 thumb", "up 1", "key F1", "wait -5", "wait 1e3",
+  const char* bad[] = {"move 1 x", "down 1 2 thumb", "up 1", "key F6", "wait -5", "wait 1e3",
                        "wait 999999999999", "answer maybe"};
   for (const char* c : bad) EXPECT_NE(d.handle(c)->find(R"("ok":false)"), std::string::npos) << c;
   for (const char* c : {"move 10 10", "down 10 10 left", "up 10 10 left", "key tab", "key Space",

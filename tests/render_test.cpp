@@ -480,11 +480,55 @@ void ending(TOkno& g, UiState&) {
   g.okno.setCaptionColour(kBlack);
 }
 
+// The reading aids over the game.
+void helpPage(TOkno& g, UiState& ui) {
+  planA(g, ui);
+  ui.hovered.reset();
+  ui.comfort.overlay = Overlay::Help;
+}
+
+void historyPage(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  ui.hovered.reset();
+  ui.tooltip.reset();
+  ui.comfort.overlay = Overlay::History;
+  for (std::uint32_t n : {1u, 2u, 4u, 20u, 37u, 55u, 56u, 57u, 58u, 4u, 17u, 34u, 49u, 50u, 4u,
+                          25u, 13u, 245u, 246u, 247u})
+    ui.comfort.historyInView.push_back({kCatalogue[n].line, kCatalogue[n].colour.value_or(kBlack)});
+  ui.comfort.historyInView.resize(kHistoryRows);
+  ui.comfort.historyFirst = 2;
+  ui.comfort.historyCount = 24;
+}
+
+void outlinedPlan(TOkno& g, UiState& ui) {
+  planA(g, ui);
+  ui.comfort.settings.reveal = true;
+  for (int code : {9, 14, 17}) ui.comfort.visited.set(static_cast<std::size_t>(code));
+}
+
+void outlinedPlace(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  ui.tooltip.reset();
+  g.okno.setTimerEnabled(true);
+  for (El item : {El::Penize, El::Bulka, El::Mic}) g.okno.show(item);
+  ui.comfort.settings.reveal = true;
+}
+
+void hintAndNote(TOkno& g, UiState& ui) {
+  planB(g, ui);
+  ui.hovered = ui.pressed = std::nullopt;
+  ui.comfort.hint = "Zajdi do ručních dílen za Drabusem. Na plánu klikni na ruční dílny (dole vlevo).";
+  ui.comfort.note = "Tempo čtení: pomalé (10 s)";
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
     {"plan_b", planB},              {"place_exchange", placeDuringExchange},
     {"yes_no_box", yesNoBox},       {"ending", ending},
+    {"help", helpPage},             {"history", historyPage},
+    {"outlined_plan", outlinedPlan}, {"outlined_place", outlinedPlace},
+    {"hint", hintAndNote},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

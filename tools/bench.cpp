@@ -28,6 +28,7 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "frontend/hint.h"
 #include "frontend/pictures.h"
 #include "frontend/session.h"
 
@@ -196,6 +197,29 @@ void benchDecoding(int rounds, bool json) {
       rounds, json);
 }
 
+// A hint in the office at the start, far from the ending and a walk of
+// several places from its goal (asked twice: the exact action too), against
+// a whole frame drawn.
+void benchHint(int rounds, bool json) {
+  FixedAnswer no{false};
+  Session session(&no);
+  session.draw();
+  FixedAnswer yes{true};
+  TOkno start(yes);
+  start.FormCreate();
+  start.okno.hide(El::VAROVANI);
+  start.NewGameClick();
+  start.JduDoTohoClick();
+  run({"hint", "hintFor() at the start", "draw() of the whole frame", [](int) {},
+       [&](int) { gSink = static_cast<std::uint32_t>(hintFor(start, true, false).text.size()); },
+       [&](int) {
+         session.invalidate();
+         session.draw();
+         gSink = session.frame().pixels[session.frame().pixels.size() / 2];
+       }},
+      rounds, json);
+}
+
 }  // namespace
 }  // namespace kravalon
 
@@ -215,5 +239,6 @@ int main(int argc, char** argv) {
   }
   benchDrawing(rounds, json);
   benchDecoding(rounds, json);
+  benchHint(rounds, json);
   return 0;
 }

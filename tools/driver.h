@@ -11,6 +11,7 @@
 
 #include "form/yes_no.h"
 #include "frontend/session.h"
+#include "tools/json.h"
 
 namespace kravalon {
 
@@ -78,12 +79,22 @@ class Driver {
   std::string cmdShowHide(const Words& w);
   std::string cmdCheck(const Words& w);
   std::string cmdWhere(const Words& w);
+  // The reading aids (tools/driver_comfort.cpp).
+  std::string cmdPace(const Words& w);
+  std::string cmdReveal(const Words& w);
+  std::string cmdHistory(const Words& w);
+  std::string cmdHint(const Words& w);
+  // What `state` adds once the aids have been touched.
+  void addComfortState(JsonObject& fields) const;
 
   ScriptedAnswers answers_;
   Session session_{&answers_};
   std::optional<std::string> owed_;  // answer held back while the box is up
   std::string_view line_;            // the line being run
   bool quitting_ = false;
+  // Set by the first command of the reading aids; until then every answer
+  // is as it was before there were any.
+  bool aidsTouched_ = false;
 };
 
 }  // namespace kravalon

@@ -46,6 +46,12 @@ std::optional<Key> keyNamed(std::string_view s) {
   if (sameWord(s, "space")) return Key::Space;
   if (sameWord(s, "Return") || sameWord(s, "Enter")) return Key::Return;
   if (sameWord(s, "Escape") || sameWord(s, "Esc")) return Key::Escape;
+  constexpr std::pair<std::string_view, Key> kAids[] = {
+      {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
+      {"Up", Key::Up}, {"Down", Key::Down}, {"PageUp", Key::PageUp},
+      {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End}};
+  for (auto [name, key] : kAids)
+    if (sameWord(s, name)) return key;
   return std::nullopt;
 }
 
@@ -98,6 +104,7 @@ std::string Driver::cmdState(const Words&) {
   f.json("visible", jsonSortedStrings(visible)).json("checked", jsonSortedStrings(checked));
   const auto& question = answers_.lastQuestion;
   f.json("question", question ? jsonString(*question) : std::string(kJsonNull));
+  addComfortState(f);
   return f.done();
 }
 
@@ -198,6 +205,7 @@ std::string Driver::cmdDownUp(const Words& w) {
 std::string Driver::cmdKey(const Words& w) {
   auto k = keyNamed(w[1]);
   if (!k) return failure("key Tab, space, Return or Escape: " + quoted(w[1]));
+  if (*k >= Key::F1) aidsTouched_ = true;
   session_.key(*k);
   return ok();
 }
@@ -260,7 +268,10 @@ std::string Driver::cmdTick(const Words& w) {
   }
   // A tick that falls while the timer is off is lost, as with a real
   // timer; once the timer is off only a handler could turn it on again.
-  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) game().DesetinyTimer();
+  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) {
+    game().DesetinyTimer();
+    ui().catchUp();  // every line into the history, not only the last
+  }
   return ok();
 }
 

@@ -26,6 +26,7 @@ void TOkno::Text(std::uint32_t n) {
   okno.setCaptionColour(kBlack);
   lastMessage_ = n;
   if (n >= kMessageCount) return;
+  ++linesShown_;
 
   const Message& m = message(n, stav);
   if (m.colour) okno.setCaptionColour(*m.colour);

@@ -1,4 +1,4 @@
-#include "tools/rules.h"
+#include "graph/rules.h"
 
 #include <array>
 
