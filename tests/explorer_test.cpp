@@ -5,7 +5,7 @@
 
 #include "tools/driver.h"
 #include "tools/explorer.h"
-#include "tools/rules.h"
+#include "graph/rules.h"
 
 namespace kravalon {
 namespace {
