@@ -311,7 +311,7 @@ for s in $all_steps; do
       step windows 'cmake --preset windows && cmake --build --preset windows && ls -l build-windows/kravalon.exe build-windows/kravalon-1.0-setup.exe build-windows/kravalon-1.0-windows.zip' ;;
     deb) step deb 'tools/make-deb.sh' ;;
     install)
-      step install 'sudo apt-get install ./build-deb/kravalon_*.deb && ls -l /usr/games/kravalon && sudo apt-get purge -y kravalon && ! [ -e /usr/games/kravalon ]' ;;
+      step install 'sudo apt-get install ./build-deb/kravalon_*.deb && ls -l /usr/games/kravalon && sudo apt-get purge -y kravalon && ! [ -e /usr/games/kravalon ] && echo "installed, then purged"' ;;
     prefix)
       step prefix 'cmake --preset default && cmake --build --preset default --target kravalon && cmake --install build --strip --prefix ~/.local && ls -l ~/.local/games/kravalon' ;;
     test) step test './test.sh' ;;
