@@ -322,6 +322,6 @@ done
 
 total=$((SECONDS - started))
 if [ "$failed" -eq 0 ]; then verdict="every step passed"; else verdict="some step FAILED"; fi
-line="$verdict in $(clock "$total") (HEAD $(git -C "$here" rev-parse --short HEAD), $(date -u '+%Y-%m-%d %H:%M UTC'))"
+line="$verdict in $(clock "$total") (HEAD ${sha:0:7}, $(date -u '+%Y-%m-%d %H:%M UTC'))"
 echo "$line" | tee -a "$summary"
 [ "$failed" -eq 0 ]
