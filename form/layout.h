@@ -41,7 +41,32 @@ enum class Kind : std::uint8_t {
 // already the result of it.
 enum class Align : std::uint8_t { None, Top, Bottom, Right, Client };
 enum class Bevel : std::uint8_t { None, Raised, Lowered };
-enum class Cursor : std::uint8_t { Arrow, Hand, Cross, IBeam };
+enum class Cursor : std::uint8_t { Arrow, Hand, Cross, IBeam, Count };
+
+// What each cursor is called: in the driver's answers, and as the web page's
+// CSS cursor. The desktop window takes the system cursor of the same shape.
+struct CursorNames {
+  Cursor cursor;
+  const char* name;
+  const char* css;
+};
+// clang-format off
+inline constexpr auto kCursors = std::to_array<CursorNames>({
+  // cursor         name     css
+  {Cursor::Arrow, "arrow", "default"},
+  {Cursor::Hand,  "hand",  "pointer"},
+  {Cursor::Cross, "cross", "crosshair"},
+  {Cursor::IBeam, "ibeam", "text"},
+});
+// clang-format on
+static_assert(kCursors.size() == static_cast<std::size_t>(Cursor::Count), "one row per cursor");
+static_assert([] {
+  for (std::size_t i = 0; i < kCursors.size(); ++i)
+    if (static_cast<std::size_t>(kCursors[i].cursor) != i) return false;
+  return true;
+}(), "rows in the order of Cursor");
+
+constexpr const CursorNames& namesOf(Cursor c) { return kCursors[static_cast<std::size_t>(c)]; }
 
 // The faces the layout asks for, at the pixel heights it uses.
 enum class FontId : std::uint8_t {

@@ -1,7 +1,7 @@
 // The mouse as the window delivers it: one press behaviour for every element
 // that takes clicks (flat buttons, the message line, push buttons, check
 // boxes), shared by the real window and the headless driver. The caller finds
-// the element under the mouse once per event (app/hit_test) and passes it in.
+// the element under the mouse once per event (form/hit_test.h) and passes it in.
 //
 //   event        under the mouse     what happens
 //   ----------   -----------------   -------------------------------------

@@ -6,14 +6,18 @@
 // [SECTION] Widgets: push buttons, check boxes, word wrap
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
+// [SECTION] The reading aids: outlines, hint, note, help and history pages
 #include "frontend/renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "form/hit_test.h"
+#include "frontend/comfort_texts.h"
 #include "frontend/fonts.h"
 #include "game/script/texts.h"
+#include "game/world/places.h"
 
 namespace kravalon {
 namespace {
@@ -27,6 +31,7 @@ constexpr Rgb kShadow{128, 128, 128};
 constexpr Rgb kDarkShadow{64, 64, 64};
 constexpr Rgb kTooltipFill{255, 255, 225};
 constexpr Rgb kTitleBar{0, 0, 128};
+constexpr Rgb kNarratorGrey{80, 80, 80};
 
 constexpr int kCheckSize = 13;  // the box of a check box
 constexpr int kCheckGap = 4;    // between that box and the caption
@@ -372,12 +377,156 @@ struct Renderer::Impl {
       c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.ano, FontId::Sans11, kBlack,
+    drawPushButton(c, fonts, l.g.yes, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::Yes)),
-                   {.pressed = box.pressed == BoxButton::Ano, .focused = box.focus == BoxButton::Ano});
-    drawPushButton(c, fonts, l.g.ne, FontId::Sans11, kBlack,
+                   {.pressed = box.pressed == BoxButton::Yes, .focused = box.focus == BoxButton::Yes});
+    drawPushButton(c, fonts, l.g.no, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::No)),
-                   {.pressed = box.pressed == BoxButton::Ne, .focused = box.focus == BoxButton::Ne});
+                   {.pressed = box.pressed == BoxButton::No, .focused = box.focus == BoxButton::No});
+  }
+
+  // [SECTION] The reading aids ---------------------------------------------
+
+  // What a click reaches: every shown element that takes a click or a
+  // press and is not covered where a click aims at it; the message line
+  // only while a line waits to follow.
+  static bool active(const WindowModel& w, El e) {
+    const ElementDef& d = def(e);
+    if (d.click == Handler::None && d.press == Handler::None) return false;
+    if (e == El::Texty && !w.timerEnabled()) return false;
+    if (!w.showing(e)) return false;
+    Rect r = windowRect(e);
+    return elementAt(w, r.x + r.w / 2, r.y + r.h / 2) == e;
+  }
+
+  // A thin bright frame with a dark edge inside it, so it shows on any
+  // picture; a place already visited is framed in dashes of another colour.
+  static void outlineActive(Canvas c, Rect r, bool visited) {
+    constexpr Rgb kFresh{255, 220, 0}, kVisited{0, 200, 255}, kEdge{0, 0, 0};
+    if (r.w < 6 || r.h < 6) return;
+    Rect inner = inset(r, 1);
+    if (!visited) {
+      c.outline(r, kFresh);
+    } else {
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if ((x - r.x) % 4 < 2) {
+          c.put(x, r.y, pack(kVisited));
+          c.put(x, r.y + r.h - 1, pack(kVisited));
+        }
+      for (int y = r.y; y < r.y + r.h; ++y)
+        if ((y - r.y) % 4 < 2) {
+          c.put(r.x, y, pack(kVisited));
+          c.put(r.x + r.w - 1, y, pack(kVisited));
+        }
+    }
+    c.outline(inner, kEdge);
+  }
+
+  void drawOutlines(const WindowModel& w, const ComfortLook& look, Canvas c) {
+    for (const ElementDef& d : kLayout) {
+      if (!active(w, d.id)) continue;
+      bool visited = false;
+      for (const Place& p : kPlaces)
+        if (p.hotSpot == d.id && look.visited[static_cast<std::size_t>(p.code)]) visited = true;
+      outlineActive(c, windowRect(d.id), visited);
+    }
+  }
+
+  static constexpr int kHintPadX = 5, kHintPadY = 4;
+
+  Rect hintBox(const std::string& text, std::vector<std::string>* lines) {
+    const Rect scene = windowRect(El::Plocha);
+    const int w = scene.w - 12;
+    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, w - 2 * kHintPadX);
+    const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kHintPadY;
+    if (lines) *lines = std::move(l);
+    return {scene.x + 6, scene.y + 6, w, h};
+  }
+
+  void drawHint(Canvas c, const std::string& text) {
+    std::vector<std::string> lines;
+    Rect box = hintBox(text, &lines);
+    c.fill(box, kTooltipFill);
+    c.outline(box, kBlack);
+    const int lineH = fonts.lineHeight(FontId::Sans11);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kHintPadX,
+             box.y + kHintPadY + static_cast<int>(i) * lineH, kBlack);
+  }
+
+  Rect noteBox(const std::string& text) {
+    const Rect scene = windowRect(El::Plocha);
+    const int w = fonts.width(FontId::SansBold11, text) + 16;
+    const int h = fonts.lineHeight(FontId::SansBold11) + 8;
+    return {scene.x + centred(scene.w, w), scene.y + scene.h - h - 8, w, h};
+  }
+
+  void drawNote(Canvas c, const std::string& text) {
+    Rect box = noteBox(text);
+    c.fill(box, kDarkShadow);
+    c.outline(box, kWhite);
+    const TextMask& m = fonts.text(FontId::SansBold11, text);
+    c.text(m, box.x + 8, box.y + 4, kWhite);
+  }
+
+  // A page over the whole window, with a title bar like the message box's.
+  Rect drawPage(Canvas c, std::string_view title, Rgb paper) {
+    const Rect all{0, 0, kWindowWidth, kWindowHeight};
+    c.fill(all, kButtonFace);
+    c.edge(all, kLight, kDarkShadow);
+    c.edge(inset(all, 1), kHighlight, kShadow);
+    Rect bar{kFrame, kFrame, kWindowWidth - 2 * kFrame, kTitleH};
+    c.fill(bar, kTitleBar);
+    const TextMask& cap = fonts.text(FontId::SansBold11, title);
+    c.clipped(bar).text(cap, bar.x + 4, bar.y + centred(bar.h, cap.height), kWhite);
+    Rect body{kFrame, kFrame + kTitleH + 1, kWindowWidth - 2 * kFrame,
+              kWindowHeight - 2 * kFrame - kTitleH - 1};
+    c.fill(body, paper);
+    return body;
+  }
+
+  void drawHelp(Canvas c) {
+    namespace ct = comfort_text;
+    Rect body = drawPage(c, ct::kHelpTitle, kWhite);
+    const int lineH = fonts.lineHeight(FontId::Sans11) + 5;
+    int y = body.y + 8;
+    for (const ct::HelpLine& l : ct::kHelp) {
+      if (l.keys.empty()) {
+        c.text(fonts.text(FontId::SansBold11, l.what), body.x + 10, y, kBlack);
+      } else {
+        c.text(fonts.text(FontId::SansBold11, l.keys), body.x + 22, y, kTitleBar);
+        c.text(fonts.text(FontId::Sans11, l.what), body.x + 130, y, kBlack);
+      }
+      y += lineH;
+    }
+  }
+
+  void drawHistory(Canvas c, const ComfortLook& look) {
+    namespace ct = comfort_text;
+    std::string title(ct::kHistoryTitle);
+    if (look.historyCount > 0)
+      title += "  (" + std::to_string(look.historyFirst + 1) + "–" +
+               std::to_string(look.historyFirst + static_cast<int>(look.historyInView.size())) +
+               " z " + std::to_string(look.historyCount) + ")";
+    Rect body = drawPage(c, title, kYellow);
+    const int lineH = fonts.lineHeight(FontId::MonoBold11) + 2;
+    int y = body.y + 4;
+    if (look.historyInView.empty())
+      c.text(fonts.text(FontId::MonoBold11, ct::kHistoryEmpty), body.x + 4, y, kNarratorGrey);
+    for (const ShownLine& l : look.historyInView) {
+      c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, l.colour);
+      y += lineH;
+    }
+    const TextMask& keys = fonts.text(FontId::Sans11, ct::kHistoryKeys);
+    c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
+  }
+
+  void drawComfort(const WindowModel& w, const ComfortLook& look, Canvas c) {
+    if (look.overlay == Overlay::Help) return drawHelp(c);
+    if (look.overlay == Overlay::History) return drawHistory(c, look);
+    if (look.hint) drawHint(c, *look.hint);
+    if (look.note) drawNote(c, *look.note);
+    (void)w;
   }
 
   // A Yes/No question cannot be closed without an answer, so its close
@@ -407,11 +556,20 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
-  if (ui.tooltip) impl_->drawTooltip(c, *ui.tooltip);
+  if (ui.comfort.settings.reveal && ui.comfort.overlay == Overlay::None)
+    impl_->drawOutlines(w, ui.comfort, c);
+  impl_->drawComfort(w, ui.comfort, c);
+  if (ui.tooltip && ui.comfort.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
 }
 
 Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }
+
+int Renderer::hintLines(const std::string& text) const {
+  std::vector<std::string> lines;
+  impl_->hintBox(text, &lines);
+  return static_cast<int>(lines.size());
+}
 
 BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
   return impl_->layoutBox(box).g;

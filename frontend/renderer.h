@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "frontend/framebuffer.h"
@@ -14,8 +15,8 @@ namespace kravalon {
 
 struct BoxGeometry {
   Rect box;  // the whole message box, title bar included
-  Rect ano;  // its two buttons, window coordinates
-  Rect ne;
+  Rect yes;  // its two buttons, window coordinates
+  Rect no;
 };
 
 class Renderer {
@@ -36,6 +37,10 @@ class Renderer {
 
   // Where a tooltip's box stands.
   Rect tooltipBox(const Tooltip& tip) const;
+
+  // How many lines the hint box gives a hint.
+  int hintLines(const std::string& text) const;
+  static constexpr int kHintMostLines = 4;
 
   // Where the modal box and its buttons stand, for hit-testing them.
   BoxGeometry boxGeometry(const MessageBoxState& box) const;

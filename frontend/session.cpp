@@ -66,6 +66,15 @@ std::vector<Rect> Session::changes() const {
     if (box.up) add(rects, renderer_.boxGeometry(box).box);
     if (drawnBox.up) add(rects, renderer_.boxGeometry(drawnBox).box);
   }
+  // The reading aids: a page, the hint box or a note that came or went is
+  // drawn with the whole window; so is every change while the hot-spots are
+  // outlined, as their frames follow more of the game than any one element.
+  const ComfortLook &aids = look.comfort, &drawnAids = drawnLook_.comfort;
+  const bool outlined = aids.settings.reveal || drawnAids.settings.reveal;
+  ComfortLook seen = aids;
+  seen.visited = drawnAids.visited;  // unseen while nothing is outlined
+  if (seen != drawnAids || (outlined && (aids != drawnAids || !rects.empty())))
+    return {kWindowRect};
   if (rects.size() > kMostRects) return {kWindowRect};
   return rects;
 }

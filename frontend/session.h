@@ -50,6 +50,7 @@ class Session final : private YesNo {
   void mouseUp(int x, int y, MouseButton b) { ui_.mouseUp(x, y, b); }
   void mouseLeave() { ui_.mouseLeave(); }
   void key(Key k) { ui_.key(k); }
+  void wheel(int notches) { ui_.wheel(notches); }
   void close() { ui_.close(); }
   bool closing() const { return ui_.closing(); }
 

@@ -52,7 +52,8 @@ void Ui::syncTimer() {
   // The game switches its timer by a flag; the phase starts when the flag is
   // first seen on. Re-arming an enabled timer keeps its phase, as Text()
   // promises, because the flag never reads off in between.
-  bool enabled = game_.okno.timerEnabled();
+  // At the click pace the timer never runs: the line waits for a click.
+  bool enabled = game_.okno.timerEnabled() && settings().pace != Pace::Click;
   if (enabled && !timer_.running()) timer_.start(now_);
   if (!enabled && timer_.running()) timer_.stop();
 }
@@ -68,6 +69,10 @@ void Ui::advanceTo(std::int64_t now) {
   if (timer_.take(now_) && game_.okno.timerEnabled()) game_.DesetinyTimer();
   if (tooltipDue_ && *tooltipDue_ <= now_) showTooltip();
   if (tooltipGone_ && *tooltipGone_ <= now_) hideTooltip();
+  if (noteGone_ && *noteGone_ <= now_) {
+    state_.comfort.note.reset();
+    noteGone_.reset();
+  }
   settle();
 }
 
@@ -76,10 +81,11 @@ std::optional<std::int64_t> Ui::nextDeadline() const {
   auto consider = [&](std::optional<std::int64_t> t) {
     if (t && (!next || *t < *next)) next = t;
   };
-  if (game_.okno.timerEnabled())
-    consider(timer_.running() ? timer_.due() : now_ + kTimerIntervalMs);
+  if (game_.okno.timerEnabled() && settings().pace != Pace::Click)
+    consider(timer_.running() ? timer_.due() : now_ + timerInterval(settings().pace));
   consider(tooltipDue_);
   consider(tooltipGone_);
+  consider(noteGone_);
   return next;
 }
 
@@ -93,7 +99,9 @@ std::optional<El> Ui::underMouse() const {
 void Ui::mouseMove(int x, int y) {
   const bool entered = !mouse_;
   mouse_ = Mouse{x, y};
-  if (state_.box.up) {
+  if (state_.comfort.overlay != Overlay::None) {
+    // The page over the game: nothing below it reacts.
+  } else if (state_.box.up) {
     state_.box.pressed.reset();
     if (boxCapture_ && boxButtonAt(x, y) == boxCapture_) state_.box.pressed = boxCapture_;
   } else if (auto under = underMouse(); entered || under != restingOn_) {
@@ -108,7 +116,9 @@ void Ui::mouseMove(int x, int y) {
 
 void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
   mouse_ = Mouse{x, y};
-  if (state_.box.up) {
+  if (comfortMouseDown()) {
+    // taken by the page over the game
+  } else if (state_.box.up) {
     boxMouseDown(x, y, b);
   } else {
     hideTooltip();
@@ -123,7 +133,9 @@ void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
 
 void Ui::mouseUp(int x, int y, MouseButton b) {
   mouse_ = Mouse{x, y};
-  if (state_.box.up)
+  if (comfortMouseUp())
+    ;  // the release of the press that closed a page
+  else if (state_.box.up)
     boxMouseUp(x, y, b);
   else
     input_.up(underMouse(), b);
@@ -183,6 +195,8 @@ void Ui::moveFocus() {
 void Ui::key(Key k) {
   if (state_.box.up) {
     boxKey(k);
+  } else if (comfortKey(k)) {
+    // a reading aid's key, or any key while a page stands over the game
   } else if (k == Key::Tab) {
     moveFocus();
   } else if (state_.focused && (k == Key::Space || k == Key::Return)) {
@@ -226,7 +240,7 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
   state_.box = MessageBoxState{.up = true,
                                .text = std::string(text),
                                .caption = std::string(caption),
-                               .focus = BoxButton::Ano,
+                               .focus = BoxButton::Yes,
                                .pressed = std::nullopt};
   boxCapture_.reset();
   settle();
@@ -248,19 +262,19 @@ void Ui::retext() {
 void Ui::answerBox(BoxButton b) {
   state_.box = MessageBoxState{};
   boxCapture_.reset();
-  game_.NewGameAnswer(b == BoxButton::Ano);
+  game_.NewGameAnswer(b == BoxButton::Yes);
 }
 
 void Ui::close() {
-  if (state_.box.up) answerBox(BoxButton::Ne);
+  if (state_.box.up) answerBox(BoxButton::No);
   closing_ = true;
   settle();
 }
 
 std::optional<BoxButton> Ui::boxButtonAt(int x, int y) const {
   BoxGeometry g = boxLayout_(state_.box);
-  if (g.ano.contains(x, y)) return BoxButton::Ano;
-  if (g.ne.contains(x, y)) return BoxButton::Ne;
+  if (g.yes.contains(x, y)) return BoxButton::Yes;
+  if (g.no.contains(x, y)) return BoxButton::No;
   return std::nullopt;
 }
 
@@ -283,11 +297,12 @@ void Ui::boxMouseUp(int x, int y, MouseButton b) {
 void Ui::boxKey(Key k) {
   switch (k) {
     case Key::Tab:
-      state_.box.focus = state_.box.focus == BoxButton::Ano ? BoxButton::Ne : BoxButton::Ano;
+      state_.box.focus = state_.box.focus == BoxButton::Yes ? BoxButton::No : BoxButton::Yes;
       break;
     case Key::Space:
     case Key::Return: answerBox(state_.box.focus); break;
-    case Key::Escape: answerBox(BoxButton::Ne); break;
+    case Key::Escape: answerBox(BoxButton::No); break;
+    default: break;  // the box answers to nothing else
   }
 }
 
@@ -295,6 +310,7 @@ void Ui::boxKey(Key k) {
 
 void Ui::settle() {
   syncTimer();
+  noteLines();
   // Focus on a control of a page that has gone is dropped, not moved.
   if (state_.focused && !game_.okno.showing(*state_.focused)) state_.focused.reset();
   state_.hovered.reset();
@@ -304,6 +320,7 @@ void Ui::settle() {
     auto captured = input_.captured();
     // While the button is held only the captured element reacts to the mouse.
     std::optional<El> reacting = captured ? captured : under;
+    if (state_.comfort.overlay != Overlay::None) reacting.reset();
     if (under && under == reacting) {
       if (def(*under).kind == Kind::FlatButton) state_.hovered = under;
       if (captured) state_.pressed = captured;

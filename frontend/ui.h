@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "frontend/hint.h"
 #include "frontend/input.h"
 #include "form/layout.h"
 #include "frontend/renderer.h"
@@ -34,6 +36,7 @@ inline constexpr std::int64_t kHintHidePauseMs = 2500;  // how long it stays
 class RepeatingTimer {
  public:
   explicit RepeatingTimer(std::int64_t intervalMs) : interval_(intervalMs) {}
+  void setInterval(std::int64_t intervalMs) { interval_ = intervalMs; }
 
   void start(std::int64_t now) { due_ = now + interval_; }  // first tick one interval on
   void stop() { due_.reset(); }
@@ -48,7 +51,20 @@ class RepeatingTimer {
   std::optional<std::int64_t> due_;
 };
 
-enum class Key { Tab, Space, Return, Escape };
+enum class Key {
+  Tab, Space, Return, Escape,
+  // The reading aids: help, pace, history, hot-spots, hint.
+  F1, F2, F3, F4, F5,
+  // Scrolling the history.
+  Up, Down, PageUp, PageDown, Home, End,
+};
+
+// How long a note of a changed setting stands.
+inline constexpr std::int64_t kNoteMs = 1500;
+
+// The timer's interval at each pace: a line stands 50 of them. At the
+// click pace there is none: the next line comes only when asked for.
+constexpr std::int64_t timerInterval(Pace p) { return p == Pace::Slow ? 200 : 100; }
 
 class Ui final : public YesNo {
  public:
@@ -66,6 +82,22 @@ class Ui final : public YesNo {
   void mouseUp(int x, int y, MouseButton b);
   void mouseLeave();  // the mouse left the window (no capture held)
   void key(Key k);
+  // The mouse wheel, in notches: positive towards the player (down).
+  void wheel(int notches);
+
+  // The reading aids (frontend/ui_comfort.cpp). Settings given here show
+  // no note; the keys that change them do.
+  const Settings& settings() const { return state_.comfort.settings; }
+  void setSettings(const Settings& s);
+  // Bumped whenever the settings change, so a front end keeps them.
+  std::uint64_t settingsRevision() const { return settingsRevision_; }
+  // Every line shown in this game, oldest first.
+  const std::vector<ShownLine>& history() const { return history_; }
+  // The hint the player sees on asking now (the first time, or again).
+  Hint askHint();
+  // Takes in what the game did outside any event (the driver calls handlers
+  // directly): lines shown, places entered. Nothing else of the look moves.
+  void catchUp() { noteLines(); }
 
   // Moves the clock to now (never back): a due timer tick is delivered, at
   // most one per call; tooltips appear and vanish.
@@ -116,6 +148,14 @@ class Ui final : public YesNo {
   void showTooltip();
   void syncTimer();
   void answerBox(BoxButton b);
+  // ui_comfort.cpp: whether the aids took the event.
+  bool comfortKey(Key k);
+  bool comfortMouseDown();
+  bool comfortMouseUp();
+  void noteLines();
+  void showHistory();
+  void scrollHistory(int by);
+  void note(std::string_view text);
   // Brings what the mouse is over, the pressed look and the focus up to date
   // with the game after an event, and bumps the revision if anything moved.
   void settle();
@@ -135,6 +175,14 @@ class Ui final : public YesNo {
   std::optional<BoxButton> boxCapture_;
   bool activated_ = false;
   bool closing_ = false;
+  // The reading aids.
+  std::vector<ShownLine> history_;
+  std::uint64_t linesSeen_ = 0;
+  std::uint64_t settingsRevision_ = 0;
+  std::optional<std::int64_t> noteGone_;
+  std::uint64_t hintAsked_ = 0;  // the game's revision when the hint was asked
+  bool hintExact_ = false;
+  bool overlayCapture_ = false;  // a press that closed a page: its release is spent
 };
 
 }  // namespace kravalon

@@ -1,12 +1,10 @@
 // The browser's mouse, fingers and keys as the session knows them, for the
-// web page. The page used to take its input through SDL; the mouse keeps
-// the same rules without it (SDL 2.26's, where the game could tell), so
-// that the game plays as before: a position is the game pixel under the
-// mouse, kept inside the picture; a move that stays on the same game pixel
-// is no move; a press or release of a button that is already so is dropped;
-// leaving the canvas is a move to where the mouse left, then the leave.
-// A finger is the same mouse, played by gestures (BrowserTouch). No browser
-// in here, so the rules are tested on their own.
+// web page, by the same rules as the desktop window: a position is the game
+// pixel under the mouse, kept inside the picture; a move that stays on the
+// same game pixel is no move; a press or release of a button that is already
+// so is dropped; leaving the canvas is a move to where the mouse left, then
+// the leave. A finger is the same mouse, played by gestures (BrowserTouch).
+// No browser in here, so the rules are tested on their own.
 #pragma once
 
 #include <algorithm>
@@ -22,12 +20,13 @@ namespace kravalon {
 
 // What the page tells the session, in the order the browser delivered it.
 struct PageInput {
-  enum class Kind { Move, Down, Up, Leave, Key, Activate, Close };
+  enum class Kind { Move, Down, Up, Leave, Key, Activate, Close, Wheel };
   Kind kind = Kind::Move;
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
   Shift heldBefore{};  // of a Down
   Key key = Key::Tab;
+  int notches = 0;  // of a Wheel, positive towards the player
 };
 
 // MouseEvent.button: 0 left, 1 middle, 2 right; the rest (back, forward)
@@ -48,15 +47,26 @@ inline std::optional<Key> browserKey(unsigned long keyCode) {
     case 13: return Key::Return;
     case 27: return Key::Escape;
     case 32: return Key::Space;
+    case 33: return Key::PageUp;
+    case 34: return Key::PageDown;
+    case 35: return Key::End;
+    case 36: return Key::Home;
+    case 38: return Key::Up;
+    case 40: return Key::Down;
+    case 112: return Key::F1;
+    case 113: return Key::F2;
+    case 114: return Key::F3;
+    case 115: return Key::F4;
+    case 116: return Key::F5;
     default: return std::nullopt;
   }
 }
 
 // A key whose default the browser must not take: Tab would move the focus
 // off the page, Backspace and the arrows navigate or scroll, the function
-// keys and Ctrl's combinations are the browser's (the keys SDL kept from the
-// browser). Space, Page Up and Down, End and Home scroll too: not this page,
-// which has nothing to scroll, but the page around it when it is in a frame.
+// keys and Ctrl's combinations are the browser's. Space, Page Up and Down,
+// End and Home scroll too: not this page, which has nothing to scroll, but
+// the page around it when it is in a frame.
 inline bool keptFromBrowser(unsigned long keyCode, bool ctrl) {
   return ctrl || keyCode == 8 || keyCode == 9 || (keyCode >= 32 && keyCode <= 40) ||
          (keyCode >= 112 && keyCode <= 126);
@@ -121,7 +131,7 @@ class BrowserMouse {
   int width_, height_;
   int x_ = 0, y_ = 0;
   bool placed_ = false;
-  bool inside_ = true;  // the page opens with the mouse taken as on it, as SDL did
+  bool inside_ = true;  // the page opens with the mouse taken as on it
   unsigned held_ = 0;
 };
 

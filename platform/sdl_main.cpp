@@ -35,6 +35,7 @@
 #include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
+#include "platform/settings_file.h"
 #include "platform/x11.h"
 
 namespace kravalon {
@@ -169,8 +170,11 @@ class Shell {
   // again there (see Session::drawInto); made here, it has already laid out
   // the texts and paged in the glyphs, so the drawing the player waits for
   // is the quick one.
+  // The reading aids come back as the player left them.
   explicit Shell(Lang lang) {
     if (lang != Lang::Cs) session_.setLang(lang);
+    session_.ui().setSettings(loadSettings(settingsFile_, complain));
+    settingsKept_ = session_.ui().settingsRevision();
     session_.draw();
   }
 
@@ -200,9 +204,10 @@ class Shell {
     present(/*whole=*/true);
     noteFirstFrame();
     // The cursor theme is read from disk: after the first frame, not before.
-    const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
-                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM};
-    static_assert(std::size(kinds) == static_cast<std::size_t>(Cursor::IBeam) + 1);
+    // SDL's shapes, in the order of the layout's cursor table.
+    const auto kinds = std::to_array({SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                      SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM});
+    static_assert(kinds.size() == kCursors.size());
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     connection_ = x11Connection(window_);
     while (turn()) {
@@ -222,7 +227,15 @@ class Shell {
     session_.advanceTo(now());
     if (got) handle(ev);
     updateCursor();
+    if (session_.ui().settingsRevision() != settingsKept_) {
+      settingsKept_ = session_.ui().settingsRevision();
+      saveSettings(settingsFile_, session_.ui().settings(), complain);
+    }
     return !session_.closing();
+  }
+
+  static void complain(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
 
   // Sleeps until input or the session's next deadline.
@@ -260,6 +273,10 @@ class Shell {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: handleButton(ev.button); break;
+      case SDL_MOUSEWHEEL:
+        // SDL counts a turn away from the player as positive.
+        session_.wheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? ev.wheel.y : -ev.wheel.y);
+        break;
       case SDL_KEYDOWN:
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) toggleFullScreen();
@@ -373,12 +390,14 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
+  std::optional<std::filesystem::path> settingsFile_ = settingsPath();
+  std::uint64_t settingsKept_ = 0;
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;
   bool remade_ = false;
   bool direct_ = false;
   SDL_Surface* frame_ = nullptr;  // wraps the session's own frame when not direct_
-  std::array<SDL_Cursor*, 4> cursors_{};
+  std::array<SDL_Cursor*, kCursors.size()> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
   Uint64 start_ = 0;
 };
@@ -404,7 +423,7 @@ void prepareSdl(const char* chosen) {
 
 // Opens the window on the display SDL connected to and plays until it closes.
 int play(Shell& shell, const Options& options) {
-  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and F11
+  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and the F keys
   std::string title(text(options.lang, phraseText(Phrase::Title)));
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED,

@@ -1,24 +1,28 @@
 // The game as a web page: the same Session as the desktop window, driven by
 // the browser's own event loop. Nothing here waits or spins: each mouse,
-// touch and key event comes straight from the browser's handler, a single browser
-// timeout is kept for the session's next deadline (the game's 100 ms timer,
-// a tooltip), and the canvas is updated only when the frame changed, and
-// only where. Between changes the page does no work at all.
+// touch and key event comes straight from the browser's handler, a single
+// browser timeout is kept for the session's next deadline (the game's 100 ms
+// timer, a tooltip), and the canvas is updated only when the frame changed,
+// and only where. Between changes the page does no work at all.
 //
-// No SDL: of all it would bring, the page needs the events, a CSS cursor and
-// the canvas's size, and SDL's code and glue were most of what the browser
-// had to read and compile before the first frame.
+// The page needs of the browser only its events, a CSS cursor and the
+// canvas's size, so it takes them from Emscripten's html5.h and keeps its
+// program small for a quick first frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "form/lang.h"
+#include "frontend/aloud.h"
 #include "frontend/session.h"
+#include "frontend/settings.h"
 #include "platform/browser_input.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A
@@ -43,8 +47,31 @@ EM_JS(void, kravalon_put_image, (const void* rgba, int width, int height, int x,
 });
 
 // The game's cursors, in the order of Cursor, as CSS names them.
-EM_JS(void, kravalon_set_cursor, (int cursor), {
-  Module["canvas"].style.cursor = ["default", "pointer", "crosshair", "text"][cursor];
+EM_JS(void, kravalon_set_cursor, (const char* css), {
+  Module["canvas"].style.cursor = UTF8ToString(css);
+});
+
+// The reading aids' settings, kept in the browser's localStorage as the
+// desktop keeps its file; nothing when there are none (or no storage).
+EM_JS(int, kravalon_settings_load, (char* out, int room), {
+  var text = null;
+  try { text = window.localStorage.getItem("kravalon.settings"); } catch (e) {}
+  if (text === null) return -1;
+  stringToUTF8(text, out, room);
+  return lengthBytesUTF8(text);
+});
+EM_JS(void, kravalon_settings_keep, (const char* text), {
+  try { window.localStorage.setItem("kravalon.settings", UTF8ToString(text)); } catch (e) {
+    console.error("kravalon: cannot keep the settings: " + e);
+  }
+});
+
+// What a screen reader is to say (the page's aria-live region) and what the
+// picture shows (the canvas's label).
+EM_JS(void, kravalon_aloud, (const char* said, const char* picture), {
+  var region = document.getElementById("kravalon-aloud");
+  if (region) region.textContent = UTF8ToString(said);
+  Module["canvas"].setAttribute("aria-label", UTF8ToString(picture));
 });
 
 // The language the page asks for: 1 for English, 0 for Czech (see
@@ -85,19 +112,19 @@ constexpr const char* kCanvas = "#canvas";
 class Page {
  public:
   void open() {
-    static_assert(static_cast<int>(Cursor::IBeam) == 3, "the cursors kravalon_set_cursor names");
     start_ = emscripten_get_now();
     if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
+    loadSettings();
     session_.activate();
-    // As SDL listened: the mouse's moves and presses on the canvas, its
-    // releases anywhere (a drag can end off the canvas), keys and focus on
-    // the window.
+    // The mouse's moves and presses on the canvas, its releases anywhere (a
+    // drag can end off the canvas), keys and focus on the window.
     emscripten_set_mousemove_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseenter_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseleave_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mousedown_callback(kCanvas, this, false, &Page::mouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, &Page::mouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::keyDown);
+    emscripten_set_wheel_callback(kCanvas, this, false, &Page::wheel);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::focus);
     emscripten_set_beforeunload_callback(this, &Page::closing);
     kravalon_listen();
@@ -124,6 +151,12 @@ class Page {
   }
 
   std::int64_t now() const { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
+
+  // A button beside the game: the key it stands for.
+  void aid(int n) {
+    if (n >= 1 && n <= 5)
+      give({{.kind = PageInput::Kind::Key, .key = static_cast<Key>(static_cast<int>(Key::F1) + n - 1)}});
+  }
 
   // The pictures are in memory: what came before them is handled now.
   void deferredIn() {
@@ -163,6 +196,12 @@ class Page {
     auto k = browserKey(e->keyCode);
     if (k && !e->repeat) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Key, .key = *k}});
     return keptFromBrowser(e->keyCode, e->ctrlKey);
+  }
+
+  static EM_BOOL wheel(int, const EmscriptenWheelEvent* e, void* self) {
+    int notches = e->deltaY > 0 ? 1 : e->deltaY < 0 ? -1 : 0;
+    if (notches) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Wheel, .notches = notches}});
+    return true;
   }
 
   static EM_BOOL focus(int, const EmscriptenFocusEvent*, void* self) {
@@ -211,7 +250,18 @@ class Page {
       case Kind::Key: session_.key(i.key); break;
       case Kind::Activate: session_.activate(); break;
       case Kind::Close: session_.close(); break;
+      case Kind::Wheel: session_.wheel(i.notches); break;
     }
+  }
+
+  void loadSettings() {
+    char text[4097];
+    int length = kravalon_settings_load(text, sizeof text);
+    if (length < 0) return;  // none kept yet: the defaults
+    ReadSettings read = readSettings(std::string_view(text, std::min<std::size_t>(length, 4096)));
+    if (read.complaint) std::fprintf(stderr, "kravalon: the kept settings are damaged (%s)\n", read.complaint->c_str());
+    session_.ui().setSettings(read.settings);
+    settingsKept_ = session_.ui().settingsRevision();
   }
 
   // After anything happened: draw what changed, show the cursor the game
@@ -223,9 +273,19 @@ class Page {
       return;
     }
     if (session_.draw()) present(session_.damage());
+    if (session_.ui().settingsRevision() != settingsKept_) {
+      settingsKept_ = session_.ui().settingsRevision();
+      kravalon_settings_keep(writeSettings(session_.ui().settings()).c_str());
+    }
+    if (std::string said = aloud(session_.game(), session_.ui().state()), picture = pictureName(session_.game());
+        said != said_ || picture != picture_) {
+      said_ = std::move(said);
+      picture_ = std::move(picture);
+      kravalon_aloud(said_.c_str(), picture_.c_str());
+    }
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
-      kravalon_set_cursor(static_cast<int>(c));
+      kravalon_set_cursor(namesOf(c).css);
     }
     std::optional<std::int64_t> due = session_.nextWake();
     if (due == due_ && (timeout_ || !due)) return;
@@ -273,6 +333,8 @@ class Page {
   double start_ = 0;
   std::optional<int> timeout_;
   std::optional<std::int64_t> due_;
+  std::uint64_t settingsKept_ = 0;
+  std::string said_, picture_;
 };
 
 }  // namespace
@@ -282,6 +344,12 @@ namespace {
 // The page lives on after main returns; so must the game.
 kravalon::Page* thePage = nullptr;
 }  // namespace
+
+// Called by the buttons beside the game: 1 help, 2 pace, 3 history,
+// 4 hot-spots, 5 hint, as the keys F1 to F5.
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_aid(int n) {
+  if (thePage) thePage->aid(n);
+}
 
 // Called by the page once the pictures it carries after the program are in.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_deferred_in() {

@@ -101,6 +101,12 @@ TEST(BrowserKeys, TheFourKeysOfTheGameAndNoOther) {
   EXPECT_EQ(browserKey(13), Key::Return);  // the number pad's Enter too
   EXPECT_EQ(browserKey(27), Key::Escape);
   EXPECT_EQ(browserKey(32), Key::Space);
+  // The reading aids' keys and the history's scrolling.
+  EXPECT_EQ(browserKey(112), Key::F1);
+  EXPECT_EQ(browserKey(116), Key::F5);
+  EXPECT_EQ(browserKey(38), Key::Up);
+  EXPECT_EQ(browserKey(34), Key::PageDown);
+  EXPECT_EQ(browserKey(117), std::nullopt) << "F6";
   for (unsigned long other : {0ul, 8ul, 10ul, 65ul, 108ul}) EXPECT_EQ(browserKey(other), std::nullopt) << other;
   // Tab must not take the focus off the page, nor Space scroll the page
   // around a frame; Return does neither.

@@ -112,7 +112,7 @@ TEST(Catalogue, FourLinesMoveThePlayerAndNothingElseDoes) {
   struct Move {
     std::uint32_t n;
     El from, to;
-    std::int32_t misto;
+    std::int32_t place;
   };
   const Move moves[] = {{213, El::Panel5, El::Panel8, 8},
                         {277, El::Panel9, El::Panel10, 10},
@@ -126,7 +126,7 @@ TEST(Catalogue, FourLinesMoveThePlayerAndNothingElseDoes) {
     EXPECT_EQ(s.kind, Step::Kind::Move);
     EXPECT_EQ(s.from, mv.from);
     EXPECT_EQ(s.element, mv.to);
-    EXPECT_EQ(s.misto, mv.misto);
+    EXPECT_EQ(s.place, mv.place);
   }
   int moving = 0;
   for (const Message& m : kCatalogue)

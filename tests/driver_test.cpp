@@ -50,8 +50,8 @@ TEST(DriverInput, TheBoxTakesClicksWhereTheRendererDrawsIt) {
   MessageBoxState box{.up = true,
                       .text = "Opravdu chceš začít novou hru? Zruší se tím předchozí postup!",
                       .caption = "Jsi si jistý?"};
-  Rect ano = Renderer().boxGeometry(box).ano;
-  std::string a = std::to_string(ano.x + ano.w / 2) + " " + std::to_string(ano.y + ano.h / 2);
+  Rect yes = Renderer().boxGeometry(box).yes;
+  std::string a = std::to_string(yes.x + yes.w / 2) + " " + std::to_string(yes.y + yes.h / 2);
   Driver d;
   d.game().stav.Misto = 5;
   d.handle("answer box");
@@ -75,7 +75,7 @@ TEST(DriverInput, QueuedAnswersNeedNoBox) {
 
 TEST(DriverInput, CommandsCheckTheirArguments) {
   Driver d;
-  const char* bad[] = {"move 1 x", "down 1 2 thumb", "up 1", "key F1", "wait -5", "wait 1e3",
+  const char* bad[] = {"move 1 x", "down 1 2 thumb", "up 1", "key F6", "wait -5", "wait 1e3",
                        "wait 999999999999", "answer maybe"};
   for (const char* c : bad) EXPECT_NE(d.handle(c)->find(R"("ok":false)"), std::string::npos) << c;
   for (const char* c : {"move 10 10", "down 10 10 left", "up 10 10 left", "key tab", "key Space",

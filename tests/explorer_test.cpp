@@ -5,6 +5,7 @@
 
 #include "tools/driver.h"
 #include "tools/explorer.h"
+#include "graph/rules.h"
 
 namespace kravalon {
 namespace {
@@ -24,6 +25,20 @@ TEST(Explorer, NoGameCanGetStuck) {
       ASSERT_EQ(d.handle(line).value_or(""), R"({"ok":true})") << line;
   }
   EXPECT_TRUE(d.game().okno.visible(El::Ending));
+}
+
+// The buttons the rules track are every question and every item: each one,
+// shown alone, is one of them.
+TEST(Explorer, TracksEveryQuestionAndItem) {
+  std::size_t buttons = 0;
+  for (const ElementDef& d : kLayout) {
+    if (d.parent != El::Nabidka && d.parent != El::Veci) continue;
+    ++buttons;
+    WindowModel alone;
+    for (const ElementDef& other : kLayout) alone.setVisible(other.id, other.id == d.id);
+    EXPECT_EQ(StoryButtons::shown(alone).count(), 1u) << d.name;
+  }
+  EXPECT_EQ(buttons, StoryButtons::kCount);
 }
 
 }  // namespace

@@ -110,17 +110,9 @@ TEST(Pictures, EveryPictureDecodesAtItsSizeThroughTheCacheAsAlone) {
   EXPECT_TRUE(decodeBmp(storedWindowIcon()).has_value());
 }
 
-// libjpeg-turbo writes the four bytes of a pixel in the order it is asked
-// for; a wrong order or a wrong row length shows as swapped colours or
-// quarters. A 16x16 picture in four colours, stored at full quality.
-TEST(Pictures, PhotographPixelsAreRgbWithTheTopByteFilled) {
-  const Rgb quarters[2][2] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {255, 255, 255}}};
-  std::vector<std::uint8_t> rgb;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const Rgb c = quarters[y / 8][x / 8];
-      rgb.insert(rgb.end(), {c.r, c.g, c.b});
-    }
+// A 16x16 RGB picture as a JPEG file at full quality, without chroma
+// subsampling.
+std::vector<std::uint8_t> encodeJpeg16(std::vector<std::uint8_t>& rgb) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr err{};
   cinfo.err = jpeg_std_error(&err);
@@ -142,8 +134,23 @@ TEST(Pictures, PhotographPixelsAreRgbWithTheTopByteFilled) {
   }
   jpeg_finish_compress(&cinfo);
   jpeg_destroy_compress(&cinfo);
-  const auto b = decodeJpeg(std::span<const std::uint8_t>(jpeg, size));
+  std::vector<std::uint8_t> file(jpeg, jpeg + size);
   std::free(jpeg);
+  return file;
+}
+
+// libjpeg-turbo writes the four bytes of a pixel in the order it is asked
+// for; a wrong order or a wrong row length shows as swapped colours or
+// quarters. A 16x16 picture in four colours, stored at full quality.
+TEST(Pictures, PhotographPixelsAreRgbWithTheTopByteFilled) {
+  const Rgb quarters[2][2] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {255, 255, 255}}};
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const Rgb c = quarters[y / 8][x / 8];
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  const auto b = decodeJpeg(encodeJpeg16(rgb));
   ASSERT_TRUE(b.has_value());
   for (int qy = 0; qy < 2; ++qy)
     for (int qx = 0; qx < 2; ++qx) {
@@ -294,19 +301,17 @@ TEST(Pictures, ARefusedPictureIsDrawnEmptyAndNotRetried) {
   EXPECT_EQ(pictures.held(), 1) << "the plan of building A";
 }
 
-TEST(Pictures, DamagedDataIsRefusedNotFatal) {
+std::vector<std::uint8_t> garble(std::span<const std::uint8_t> from, std::size_t start) {
+  std::vector<std::uint8_t> g(from.begin(), from.end());
+  for (std::size_t i = start; i < g.size(); i += 7) g[i] ^= 0x5A;
+  return g;
+}
+
+// A truncated or garbled photograph either decodes to something of its
+// size (libjpeg pads what is missing) or is refused; it never ends us.
+TEST(Pictures, DamagedPhotographsAreRefusedNotFatal) {
   auto jpeg = bytesOf(El::Kabinet);
-  auto bmp = sourceFile("Mic.bmp");
-  auto packed = bytesOf(El::Ohen);
   ASSERT_GT(jpeg.size(), 1000u);
-  ASSERT_EQ(storedPicture(El::Ohen).format, StoredFormat::PackedBmp);
-  auto garble = [](std::span<const std::uint8_t> from, std::size_t start) {
-    std::vector<std::uint8_t> g(from.begin(), from.end());
-    for (std::size_t i = start; i < g.size(); i += 7) g[i] ^= 0x5A;
-    return g;
-  };
-  // A truncated or garbled photograph either decodes to something of its
-  // size (libjpeg pads what is missing) or is refused; it never ends us.
   for (const auto& data : {std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 600),
                            garble(jpeg, 200)}) {
     auto b = decodeJpeg(data);
@@ -316,7 +321,10 @@ TEST(Pictures, DamagedDataIsRefusedNotFatal) {
   }
   EXPECT_FALSE(decodeJpeg(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0}));
   EXPECT_FALSE(decodeJpeg(std::span<const std::uint8_t>{}));
+}
 
+TEST(Pictures, DamagedBitmapsAreRefused) {
+  auto bmp = sourceFile("Mic.bmp");
   std::vector<std::uint8_t> shortBmp(bmp.begin(), bmp.begin() + 100);
   std::vector<std::uint8_t> hugeBmp = bmp;
   hugeBmp[18 + 2] = 0x7F;  // width in the millions
@@ -325,12 +333,17 @@ TEST(Pictures, DamagedDataIsRefusedNotFatal) {
   for (const auto* data : {&shortBmp, &hugeBmp, &paletted})
     EXPECT_FALSE(decodeBmp(*data).has_value());
   EXPECT_TRUE(decodeBmp(bmp).has_value());
+}
 
-  // A packed drawing is all there with its checksum right, or refused; a
-  // refusal also empties the buffer it was decoding into.
+// A packed drawing is all there with its checksum right, or refused; a
+// refusal also empties the buffer it was decoding into.
+TEST(Pictures, DamagedPackedDrawingsAreRefusedAndLeaveNothing) {
+  auto jpeg = bytesOf(El::Kabinet);
+  auto bmp = sourceFile("Mic.bmp");
+  auto packed = bytesOf(El::Ohen);
+  ASSERT_EQ(storedPicture(El::Ohen).format, StoredFormat::PackedBmp);
   std::vector<std::uint8_t> badChecksum(packed.begin(), packed.end());
   badChecksum.back() ^= 1;
-  std::vector<std::uint8_t> extraRow(packed.begin(), packed.end());
   const struct {
     const char* what;
     std::vector<std::uint8_t> bytes;

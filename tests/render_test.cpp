@@ -348,26 +348,26 @@ TEST_F(RenderTest, MessageBoxIsCentredWithItsButtonsInside) {
   BoxGeometry g = renderer.boxGeometry(box);
   EXPECT_LE(std::abs((g.box.x) - (480 - g.box.x - g.box.w)), 1);
   EXPECT_LE(std::abs((g.box.y) - (337 - g.box.y - g.box.h)), 1);
-  for (Rect b : {g.ano, g.ne}) {
+  for (Rect b : {g.yes, g.no}) {
     EXPECT_EQ(b.w, 75);
     EXPECT_EQ(b.h, 23);
     EXPECT_TRUE(g.box.contains(b.x, b.y) && g.box.contains(b.x + b.w - 1, b.y + b.h - 1));
   }
-  EXPECT_LT(g.ano.x + g.ano.w, g.ne.x) << "Ano stands left of Ne";
-  EXPECT_EQ(g.ano.y, g.ne.y);
+  EXPECT_LT(g.yes.x + g.yes.w, g.no.x) << "Ano stands left of Ne";
+  EXPECT_EQ(g.yes.y, g.no.y);
 
   ui.box = box;
   render();
   EXPECT_EQ(at(g.box.x + g.box.w - 30, g.box.y + 5), (Rgb{0, 0, 128})) << "title bar";
-  EXPECT_EQ(at(g.ano.x, g.ano.y), kBlack) << "the focused button is outlined";
-  EXPECT_EQ(at(g.ne.x, g.ne.y), kWhite) << "the other is not";
+  EXPECT_EQ(at(g.yes.x, g.yes.y), kBlack) << "the focused button is outlined";
+  EXPECT_EQ(at(g.no.x, g.no.y), kWhite) << "the other is not";
 
-  box.focus = BoxButton::Ne;
-  box.pressed = BoxButton::Ne;
+  box.focus = BoxButton::No;
+  box.pressed = BoxButton::No;
   ui.box = box;
   render();
-  EXPECT_EQ(at(g.ne.x, g.ne.y), kBlack);
-  EXPECT_EQ(at(g.ne.x + 1, g.ne.y + 1), kShadow) << "pressed: flat shadow frame";
+  EXPECT_EQ(at(g.no.x, g.no.y), kBlack);
+  EXPECT_EQ(at(g.no.x + 1, g.no.y + 1), kShadow) << "pressed: flat shadow frame";
 }
 
 TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
@@ -476,6 +476,47 @@ void yesNoBoxByText(TOkno& g, UiState& ui) {
   ui.box.caption = text(g.okno.lang(), phraseText(Phrase::NewGameCaption));
 }
 
+// The reading aids over the game.
+void helpPage(TOkno& g, UiState& ui) {
+  planA(g, ui);
+  ui.hovered.reset();
+  ui.comfort.overlay = Overlay::Help;
+}
+
+void historyPage(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  ui.hovered.reset();
+  ui.tooltip.reset();
+  ui.comfort.overlay = Overlay::History;
+  for (std::uint32_t n : {1u, 2u, 4u, 20u, 37u, 55u, 56u, 57u, 58u, 4u, 17u, 34u, 49u, 50u, 4u,
+                          25u, 13u, 245u, 246u, 247u})
+    ui.comfort.historyInView.push_back({kCatalogue[n].line, kCatalogue[n].colour.value_or(kBlack)});
+  ui.comfort.historyInView.resize(kHistoryRows);
+  ui.comfort.historyFirst = 2;
+  ui.comfort.historyCount = 24;
+}
+
+void outlinedPlan(TOkno& g, UiState& ui) {
+  planA(g, ui);
+  ui.comfort.settings.reveal = true;
+  for (int code : {9, 14, 17}) ui.comfort.visited.set(static_cast<std::size_t>(code));
+}
+
+void outlinedPlace(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  ui.tooltip.reset();
+  g.okno.setTimerEnabled(true);
+  for (El item : {El::Penize, El::Bulka, El::Mic}) g.okno.show(item);
+  ui.comfort.settings.reveal = true;
+}
+
+void hintAndNote(TOkno& g, UiState& ui) {
+  planB(g, ui);
+  ui.hovered = ui.pressed = std::nullopt;
+  ui.comfort.hint = "Zajdi do ručních dílen za Drabusem. Na plánu klikni na ruční dílny (dole vlevo).";
+  ui.comfort.note = "Tempo čtení: pomalé (10 s)";
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
@@ -488,6 +529,9 @@ const Screen kScreens[] = {
     {"en_place_exchange", placeDuringExchangeByText, Lang::En},
     {"en_yes_no_box", yesNoBoxByText, Lang::En},
     {"en_ending", endingByText, Lang::En},
+    {"help", helpPage},             {"history", historyPage},
+    {"outlined_plan", outlinedPlan}, {"outlined_place", outlinedPlace},
+    {"hint", hintAndNote},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

@@ -14,10 +14,10 @@ namespace kravalon {
 namespace {
 
 constexpr Rect kBox{100, 100, 280, 110};
-constexpr Rect kAno{150, 175, 75, 23};
-constexpr Rect kNe{255, 175, 75, 23};
+constexpr Rect kYes{150, 175, 75, 23};
+constexpr Rect kNo{255, 175, 75, 23};
 
-BoxGeometry fixedBox(const MessageBoxState&) { return {kBox, kAno, kNe}; }
+BoxGeometry fixedBox(const MessageBoxState&) { return {kBox, kYes, kNo}; }
 
 struct Point {
   int x, y;
@@ -48,6 +48,12 @@ class UiTest : public ::testing::Test {
   }
 
   void wait(std::int64_t ms) { ui.runUntil(ui.now() + ms); }
+  // Moves the mouse to the element's centre, and says where that is.
+  Point moveTo(El e) {
+    Point p = centreOf(e);
+    ui.mouseMove(p.x, p.y);
+    return p;
+  }
   void click(Point p) {
     ui.mouseMove(p.x, p.y);
     ui.mouseDown(p.x, p.y, MouseButton::Left);
@@ -59,6 +65,16 @@ class UiTest : public ::testing::Test {
     ui.mouseMove(p.x, p.y);
     ui.mouseDown(p.x, p.y, b);
     ui.mouseUp(p.x, p.y, b);
+  }
+
+  // From the first box, which has the focus at the start: Tab, then Space
+  // on each in turn, the first box last.
+  void tickEveryBoxByKeyboard() {
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_FALSE(game.okno.visible(El::Button1)) << "not before the last box";
+      ui.key(Key::Tab);
+      ui.key(Key::Space);
+    }
   }
 
   void acceptNotice() {
@@ -166,8 +182,7 @@ TEST_F(UiTest, AClickNeedsTheReleaseOverTheElementThatWasPressed) {
 TEST_F(UiTest, ScenePicturesGetEveryPressWithTheButtonsHeld) {
   startExchangeInTheGym();
   // A double click is two presses: each skips one line of the exchange.
-  Point p = centreOf(El::MalaTEV);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::MalaTEV);
   EXPECT_EQ(ui.cursor(), Cursor::Cross);
   for (std::uint32_t expected : {55u, 56u}) {
     ui.mouseDown(p.x, p.y, MouseButton::Left);
@@ -206,8 +221,7 @@ TEST_F(UiTest, CursorFollowsTheElementUnderTheMouse) {
 
 TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
   acceptNotice();
-  Point p = centreOf(El::Texty);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::Texty);
   wait(499);
   EXPECT_FALSE(look().tooltip.has_value());
   wait(1);
@@ -222,14 +236,18 @@ TEST_F(UiTest, TooltipShowsAfterRestAndGoesAfterItsTime) {
   wait(10000);
   EXPECT_FALSE(look().tooltip.has_value()) << "once gone it stays gone while the mouse rests";
   EXPECT_EQ(ui.nextDeadline(), std::nullopt);
+}
 
-  // Moves inside the line change nothing; only another element starts the
-  // rest afresh.
+// Moves inside an element change nothing; only another element starts the
+// rest afresh.
+TEST_F(UiTest, OnlyAnotherElementStartsTheRestAfresh) {
+  acceptNotice();
+  Point p = moveTo(El::Texty);
+  wait(3000);
   ui.mouseMove(p.x + 1, p.y);
   wait(500);
   EXPECT_FALSE(look().tooltip.has_value()) << "the line's tooltip has had its time";
-  Point q = centreOf(El::Veci);
-  ui.mouseMove(q.x, q.y);
+  moveTo(El::Veci);
   ui.mouseMove(p.x, p.y);
   wait(300);
   ui.mouseMove(p.x + 3, p.y);
@@ -282,25 +300,24 @@ TEST_F(UiTest, TooltipTextIsTheElementsOrItsPanels) {
       EXPECT_FALSE(look().tooltip.has_value()) << c.what;
     }
   }
-  // Hot-spots and scene pictures are silent too.
+}
+
+TEST_F(UiTest, ScenePicturesAndHotSpotsAreSilent) {
+  acceptNotice();
+  click(El::NewGame);
   click(El::JduDoToho);
-  for (El e : {El::Kabinet}) {
-    Point p = centreOf(e);
-    ui.mouseMove(p.x, p.y);
-    wait(600);
-    EXPECT_FALSE(look().tooltip.has_value()) << nameOf(e);
-  }
-  press(El::Kabinet, MouseButton::Right);
-  Point spot = centreOf(El::Place2);
-  ui.mouseMove(spot.x, spot.y);
+  moveTo(El::Kabinet);
   wait(600);
-  EXPECT_FALSE(look().tooltip.has_value());
+  EXPECT_FALSE(look().tooltip.has_value()) << "the office's photograph";
+  press(El::Kabinet, MouseButton::Right);
+  moveTo(El::Place2);
+  wait(600);
+  EXPECT_FALSE(look().tooltip.has_value()) << "the office's hot-spot";
 }
 
 TEST_F(UiTest, APressTakesTheTooltipAway) {
   acceptNotice();
-  Point p = centreOf(El::HowTo);
-  ui.mouseMove(p.x, p.y);
+  Point p = moveTo(El::HowTo);
   wait(600);
   ASSERT_TRUE(look().tooltip.has_value());
   ui.mouseDown(p.x, p.y, MouseButton::Left);
@@ -328,15 +345,13 @@ TEST_F(UiTest, NoticeByKeyboardFromFirstFocusToContinue) {
     ui.key(Key::Tab);
     EXPECT_EQ(look().focused, e);
   }
-  for (El e : order) {
-    ASSERT_FALSE(game.okno.visible(El::Button1)) << "not before the last box";
-    ui.key(Key::Tab);
-    ui.key(Key::Space);
-    (void)e;
-  }
+  tickEveryBoxByKeyboard();
   ASSERT_TRUE(game.okno.visible(El::Button1));
   EXPECT_EQ(look().focused, El::CheckBox1);
-  // Now the continue button leads the tab order.
+}
+
+TEST_F(UiTest, TheContinueButtonLeadsTheTabOrderOnceShown) {
+  tickEveryBoxByKeyboard();
   for (El e : {El::CheckBox2, El::CheckBox3, El::CheckBox4, El::Button1, El::CheckBox1}) {
     ui.key(Key::Tab);
     EXPECT_EQ(look().focused, e);
@@ -388,7 +403,7 @@ TEST_F(UiTest, BoxBlocksInputWhileTheExchangeGoesOn) {
   click(El::NewGame);
   EXPECT_TRUE(look().box.up) << "the question is up, and the click has returned";
   EXPECT_EQ(look().box.caption, "Jsi si jistý?");
-  EXPECT_EQ(look().box.focus, BoxButton::Ano);
+  EXPECT_EQ(look().box.focus, BoxButton::Yes);
   EXPECT_EQ(look().hovered, std::nullopt);
   wait(5000);
   EXPECT_EQ(message(), 55u) << "the follow-up comes with the box up";
@@ -396,7 +411,7 @@ TEST_F(UiTest, BoxBlocksInputWhileTheExchangeGoesOn) {
   click(El::Texty);  // would skip a line, but the box has the mouse
   click(El::SpeedButton7);
   ui.key(Key::Tab);  // the box's own focus moves
-  EXPECT_EQ(look().box.focus, BoxButton::Ne);
+  EXPECT_EQ(look().box.focus, BoxButton::No);
   ui.key(Key::Tab);
   EXPECT_EQ(message(), 55u);
   EXPECT_EQ(ui.cursor(), Cursor::Arrow);
@@ -423,12 +438,12 @@ TEST_F(UiTest, BoxAnswers) {
   const Case cases[] = {
       {"Return on Ano", {key(Key::Return)}, true},
       {"Space on Ne", {key(Key::Tab), key(Key::Space)}, false},
-      {"click on Ano", {clickAt(centreOf(kAno))}, true},
-      {"click on Ne", {clickAt(centreOf(kNe))}, false},
+      {"click on Ano", {clickAt(centreOf(kYes))}, true},
+      {"click on Ne", {clickAt(centreOf(kNo))}, false},
       {"click on the box's text first", {clickAt({kBox.x + 5, kBox.y + 30}), key(Key::Return)}, true},
       {"Ano pressed, released on Ne",
        {[](UiTest& t) {
-          Point a = centreOf(kAno), n = centreOf(kNe);
+          Point a = centreOf(kYes), n = centreOf(kNo);
           t.ui.mouseDown(a.x, a.y, MouseButton::Left);
           t.ui.mouseMove(n.x, n.y);
           EXPECT_EQ(t.look().box.pressed, std::nullopt);

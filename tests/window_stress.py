@@ -12,13 +12,11 @@ import random
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_test import (NOTICE, NEW_GAME, REST, SKIP, close_window,  # noqa: E402
-                         differing_pixels, driver_clicks, fail, run, start_x_server,
-                         window_environment)
+                         differing_pixels, driver_clicks, fail, run, x_display)
 
 INTRO_BUTTON = (273, 250)   # "JDU DO TOHO!"
 SCENE = (160, 145)          # the middle of the scene area
@@ -151,12 +149,7 @@ def main():
         print("SKIP: Xvfb is not installed; the real window cannot be tested")
         return SKIP
     game, driver = sys.argv[1], sys.argv[2]
-    work = tempfile.mkdtemp(prefix="kravalon-stress-")
-    try:
-        server, display = start_x_server()
-    except RuntimeError as e:
-        fail(str(e))
-    env = window_environment(display)
+    work, server, display, env = x_display("kravalon-stress-")
     try:
         closing(game, env, display)
         burst(game, driver, env, work)

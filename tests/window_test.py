@@ -34,6 +34,17 @@ def fail(why):
     sys.exit(1)
 
 
+def x_display(prefix):
+    """A scratch folder, a fresh X server, its display and the environment
+    that opens windows on it."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    try:
+        server, display = start_x_server()
+    except RuntimeError as e:
+        fail(str(e))
+    return work, server, display, window_environment(display)
+
+
 def run(args, env, timeout=10):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
 
@@ -96,13 +107,9 @@ def main():
             fail(tool + " is needed to drive and photograph the window")
     game, driver = sys.argv[1], sys.argv[2]
     lang = sys.argv[3:4]
-    work = tempfile.mkdtemp(prefix="kravalon-window-")
-    try:
-        server, display = start_x_server()
-    except RuntimeError as e:
-        fail(str(e))
-    env = window_environment(display)
-    window_game = subprocess.Popen([game] + [a for l in lang for a in ("--lang", l)], env=env, stderr=subprocess.PIPE, text=True)
+    work, server, display, env = x_display("kravalon-window-")
+    window_game = subprocess.Popen([game] + [a for l in lang for a in ("--lang", l)], env=env,
+                                   stderr=subprocess.PIPE, text=True)
     try:
         found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
         if found.returncode != 0 or not found.stdout.split():

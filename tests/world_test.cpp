@@ -13,19 +13,25 @@ namespace {
 using World = GameTest;
 using Expected = std::optional<std::uint32_t>;
 
+// A question with a line of its own in every place: place code plus an
+// offset, with the named exceptions.
+Expected fullTableRule(int button, int place, bool away, int offset, bool sharesOwnOffice) {
+  if (place == -1 || place == -2) return 31u;
+  if (place < 2 || place > 18) return std::nullopt;
+  if (sharesOwnOffice && (place == 2 || place == 9 || place == 17))
+    return place == 2 ? 32u : place == 9 ? 39u : 47u;
+  if (button == 2 && place == 16) return 107u;
+  if (button == 3 && place == 5) return 86u;
+  if (place == 11 && away) return 231u;
+  return static_cast<std::uint32_t>(place + offset);
+}
+
 // The questions' answers worked out from their rules rather than read off a
-// table: place code plus an offset, with the named exceptions.
+// table.
 Expected questionRule(int button, int place, bool away) {
   const bool inPlace = place >= 2 && place <= 18;
-  auto fullTable = [&](int offset, bool sharesOwnOffice) -> Expected {
-    if (place == -1 || place == -2) return 31u;
-    if (!inPlace) return std::nullopt;
-    if (sharesOwnOffice && (place == 2 || place == 9 || place == 17))
-      return place == 2 ? 32u : place == 9 ? 39u : 47u;
-    if (button == 2 && place == 16) return 107u;
-    if (button == 3 && place == 5) return 86u;
-    if (place == 11 && away) return 231u;
-    return static_cast<std::uint32_t>(place + offset);
+  auto fullTable = [&](int offset, bool sharesOwnOffice) {
+    return fullTableRule(button, place, away, offset, sharesOwnOffice);
   };
   switch (button) {
     case 1: return fullTable(30, true);

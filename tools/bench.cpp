@@ -28,6 +28,7 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "frontend/hint.h"
 #include "frontend/pictures.h"
 #include "frontend/session.h"
 
@@ -122,26 +123,11 @@ void rawDecode(std::span<const std::uint8_t> jpeg, std::vector<std::uint32_t>& i
   jpeg_destroy_decompress(&cinfo);
 }
 
-}  // namespace
-}  // namespace kravalon
-
-int main(int argc, char** argv) {
-  using namespace kravalon;
-  int rounds = 400;
-  bool json = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--json") == 0) {
-      json = true;
-    } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-      rounds = std::max(10, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: kravalon-bench [--rounds N] [--json]\n");
-      return 2;
-    }
-  }
-
-  // A place in the middle of the game: its photograph, the questions, three
-  // things carried and a line of the exchange.
+// A place in the middle of the game (its photograph, the questions, three
+// things carried and a line of the exchange) drawn whole and after a new
+// line, against what any window pays to show a frame at all: clear it and
+// copy it out.
+void benchDrawing(int rounds, bool json) {
   FixedAnswer no{false};
   Session session(&no);
   TOkno& game = session.game();
@@ -153,7 +139,6 @@ int main(int argc, char** argv) {
   for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
   session.draw();
 
-  // What any window pays to show a frame at all: clear it and copy it out.
   Framebuffer cleared;
   std::vector<std::uint32_t> shown(cleared.pixels.size());
   auto clearAndCopy = [&](int) {
@@ -161,27 +146,22 @@ int main(int argc, char** argv) {
     std::memcpy(shown.data(), cleared.pixels.data(), shown.size() * sizeof(std::uint32_t));
     gSink = shown[shown.size() / 2];
   };
-  auto present = [&] { gSink = session.frame().pixels[session.frame().pixels.size() / 2]; };
-
+  auto drawAndPresent = [&](int) {
+    session.draw();
+    gSink = session.frame().pixels[session.frame().pixels.size() / 2];
+  };
   run({"full_redraw", "draw() of the whole frame", "clear and copy",
-       [&](int) { session.invalidate(); },
-       [&](int) {
-         session.draw();
-         present();
-       },
-       clearAndCopy},
+       [&](int) { session.invalidate(); }, drawAndPresent, clearAndCopy},
       rounds, json);
-
   run({"message_line", "draw() after a new line", "clear and copy",
-       [&](int r) { game.Text(r % 2 ? kPlanAPlaces : kPlanBPlaces); },
-       [&](int) {
-         session.draw();
-         present();
-       },
+       [&](int r) { game.Text(r % 2 ? kPlanAPlaces : kPlanBPlaces); }, drawAndPresent,
        clearAndCopy},
       rounds, json);
+}
 
-  // Every photograph in turn, the same one for both sides of a round.
+// Every photograph in turn (the same one for both sides of a round) against
+// libjpeg-turbo alone, and a plan against zlib alone.
+void benchDecoding(int rounds, bool json) {
   std::vector<std::span<const std::uint8_t>> photos;
   for (int i = 0; i < kElementCount; ++i) {
     const StoredPicture s = storedPicture(static_cast<El>(i));
@@ -215,5 +195,50 @@ int main(int argc, char** argv) {
          gSink = inflated[size / 2];
        }},
       rounds, json);
+}
+
+// A hint in the office at the start, far from the ending and a walk of
+// several places from its goal (asked twice: the exact action too), against
+// a whole frame drawn.
+void benchHint(int rounds, bool json) {
+  FixedAnswer no{false};
+  Session session(&no);
+  session.draw();
+  FixedAnswer yes{true};
+  TOkno start(yes);
+  start.FormCreate();
+  start.okno.hide(El::VAROVANI);
+  start.NewGameClick();
+  start.JduDoTohoClick();
+  run({"hint", "hintFor() at the start", "draw() of the whole frame", [](int) {},
+       [&](int) { gSink = static_cast<std::uint32_t>(hintFor(start, true, false).text.size()); },
+       [&](int) {
+         session.invalidate();
+         session.draw();
+         gSink = session.frame().pixels[session.frame().pixels.size() / 2];
+       }},
+      rounds, json);
+}
+
+}  // namespace
+}  // namespace kravalon
+
+int main(int argc, char** argv) {
+  using namespace kravalon;
+  int rounds = 400;
+  bool json = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--json") == 0) {
+      json = true;
+    } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+      rounds = std::max(10, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: kravalon-bench [--rounds N] [--json]\n");
+      return 2;
+    }
+  }
+  benchDrawing(rounds, json);
+  benchDecoding(rounds, json);
+  benchHint(rounds, json);
   return 0;
 }

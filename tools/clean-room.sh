@@ -311,7 +311,7 @@ for s in $all_steps; do
       step windows 'cmake --preset windows && cmake --build --preset windows && ls -l build-windows/kravalon.exe build-windows/kravalon-1.0-setup.exe build-windows/kravalon-1.0-windows.zip' ;;
     deb) step deb 'tools/make-deb.sh' ;;
     install)
-      step install 'sudo apt-get install ./build-deb/kravalon_*.deb && ls -l /usr/games/kravalon && sudo apt-get purge -y kravalon && ! [ -e /usr/games/kravalon ]' ;;
+      step install 'sudo apt-get install ./build-deb/kravalon_*.deb && ls -l /usr/games/kravalon && sudo apt-get purge -y kravalon && ! [ -e /usr/games/kravalon ] && echo "installed, then purged"' ;;
     prefix)
       step prefix 'cmake --preset default && cmake --build --preset default --target kravalon && cmake --install build --strip --prefix ~/.local && ls -l ~/.local/games/kravalon' ;;
     test) step test './test.sh' ;;
@@ -322,6 +322,6 @@ done
 
 total=$((SECONDS - started))
 if [ "$failed" -eq 0 ]; then verdict="every step passed"; else verdict="some step FAILED"; fi
-line="$verdict in $(clock "$total") (HEAD $(git -C "$here" rev-parse --short HEAD), $(date -u '+%Y-%m-%d %H:%M UTC'))"
+line="$verdict in $(clock "$total") (HEAD ${sha:0:7}, $(date -u '+%Y-%m-%d %H:%M UTC'))"
 echo "$line" | tee -a "$summary"
 [ "$failed" -eq 0 ]

@@ -82,6 +82,10 @@ const Driver::Command Driver::kCommands[] = {
   {"check",  2, 2,           &Driver::cmdCheck,     "check CHECKBOX 0|1"},
   {"where",  1, 1,           &Driver::cmdWhere,     "where ELEMENT|Ano|Ne"},
   {"lang",   1, 1,           &Driver::cmdLang,      "lang cs|en"},
+  {"pace",   1, 1,           &Driver::cmdPace,      "pace normal|slow|click"},
+  {"reveal", 1, 1,           &Driver::cmdReveal,    "reveal on|off"},
+  {"history", 0, 0,          &Driver::cmdHistory,   "history"},
+  {"hint",   0, 0,           &Driver::cmdHint,      "hint"},
 };
 // clang-format on
 
@@ -101,6 +105,7 @@ std::optional<std::string> Driver::handle(std::string_view line) {
   if (words(line).empty()) return failure("empty command");
   const bool boxWasUp = ui().state().box.up;
   std::string answer = run(line);
+  ui().catchUp();  // the lines a command showed, into the history
   const bool boxUp = ui().state().box.up;
   if (!boxWasUp && boxUp) {
     owed_ = std::move(answer);

@@ -11,6 +11,7 @@
 
 #include "form/yes_no.h"
 #include "frontend/session.h"
+#include "tools/json.h"
 
 namespace kravalon {
 
@@ -79,6 +80,13 @@ class Driver {
   std::string cmdCheck(const Words& w);
   std::string cmdWhere(const Words& w);
   std::string cmdLang(const Words& w);
+  // The reading aids (tools/driver_comfort.cpp).
+  std::string cmdPace(const Words& w);
+  std::string cmdReveal(const Words& w);
+  std::string cmdHistory(const Words& w);
+  std::string cmdHint(const Words& w);
+  // What `state` adds once the aids have been touched.
+  void addComfortState(JsonObject& fields) const;
 
   ScriptedAnswers answers_;
   Session session_{&answers_};
@@ -86,6 +94,9 @@ class Driver {
   std::string_view line_;            // the line being run
   bool quitting_ = false;
   bool langAsked_ = false;
+  // Set by the first command of the reading aids; until then every answer
+  // is as it was before there were any.
+  bool aidsTouched_ = false;
 };
 
 }  // namespace kravalon

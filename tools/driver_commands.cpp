@@ -47,6 +47,12 @@ std::optional<Key> keyNamed(std::string_view s) {
   if (sameWord(s, "space")) return Key::Space;
   if (sameWord(s, "Return") || sameWord(s, "Enter")) return Key::Return;
   if (sameWord(s, "Escape") || sameWord(s, "Esc")) return Key::Escape;
+  constexpr std::pair<std::string_view, Key> kAids[] = {
+      {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
+      {"Up", Key::Up}, {"Down", Key::Down}, {"PageUp", Key::PageUp},
+      {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End}};
+  for (auto [name, key] : kAids)
+    if (sameWord(s, name)) return key;
   return std::nullopt;
 }
 
@@ -73,17 +79,7 @@ std::string elementOrNull(std::optional<El> e) {
 
 std::string boxButtonOrNull(std::optional<BoxButton> b) {
   if (!b) return std::string(kJsonNull);
-  return jsonString(*b == BoxButton::Ano ? "Ano" : "Ne");
-}
-
-const char* cursorName(Cursor c) {
-  switch (c) {
-    case Cursor::Arrow: return "arrow";
-    case Cursor::Hand: return "hand";
-    case Cursor::Cross: return "cross";
-    case Cursor::IBeam: return "ibeam";
-  }
-  return "arrow";
+  return jsonString(*b == BoxButton::Yes ? "Ano" : "Ne");
 }
 
 }  // namespace
@@ -112,6 +108,7 @@ std::string Driver::cmdState(const Words&) {
   // Only once a language was asked for, so that every answer of a game that
   // never asked stays as it always was.
   if (langAsked_) f.text("lang", nameOf(session_.lang()));
+  addComfortState(f);
   return f.done();
 }
 
@@ -136,7 +133,7 @@ std::string Driver::cmdUi(const Words&) {
               .json("pressed", boxButtonOrNull(s.box.pressed))
               .done();
   f.json("tooltip", tooltip).json("box", box);
-  f.text("cursor", cursorName(ui().cursor())).number("time", ui().now());
+  f.text("cursor", namesOf(ui().cursor()).name).number("time", ui().now());
   return f.done();
 }
 
@@ -170,7 +167,7 @@ std::string Driver::cmdWhere(const Words& w) {
   };
   if (const MessageBoxState& box = ui().state().box; box.up && (w[1] == "Ano" || w[1] == "Ne")) {
     BoxGeometry g = session_.renderer().boxGeometry(box);
-    return answer(w[1] == "Ano" ? g.ano : g.ne, true);
+    return answer(w[1] == "Ano" ? g.yes : g.no, true);
   }
   auto e = windowElement(w[1]);
   if (!e) return failure("unknown element: " + quoted(w[1]));
@@ -221,6 +218,7 @@ std::string Driver::cmdDownUp(const Words& w) {
 std::string Driver::cmdKey(const Words& w) {
   auto k = keyNamed(w[1]);
   if (!k) return failure("key Tab, space, Return or Escape: " + quoted(w[1]));
+  if (*k >= Key::F1) aidsTouched_ = true;
   session_.key(*k);
   return ok();
 }
@@ -283,7 +281,10 @@ std::string Driver::cmdTick(const Words& w) {
   }
   // A tick that falls while the timer is off is lost, as with a real
   // timer; once the timer is off only a handler could turn it on again.
-  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) game().DesetinyTimer();
+  for (std::uint64_t i = 0; i < n && game().okno.timerEnabled(); ++i) {
+    game().DesetinyTimer();
+    ui().catchUp();  // every line into the history, not only the last
+  }
   return ok();
 }
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "form/hit_test.h"
 #include "form/layout.h"
 #include "game/engine/okno.h"
-#include "game/world/places.h"
-#include "tools/rules.h"
+#include "graph/moves.h"
+#include "graph/rules.h"
+#include "graph/state_key.h"
 
 namespace kravalon {
 namespace {
@@ -48,12 +48,13 @@ class Explorer {
   void check(const Node& n, std::size_t id);
   std::size_t intern(Node&& n, std::size_t parent, const std::string& how, bool& fresh);
   std::size_t walk();
-  std::size_t deadEnds() const;
+  void measure();
   std::vector<std::string> playTo(std::size_t to) const;
 
   // The new game's question is always answered yes here: answering no is a
   // step that changes nothing.
   FixedAnswer yes_{true};
+  std::vector<Move> moves_;
   const std::vector<El> tracked_ = stateElements();
   std::unordered_map<std::string, std::size_t> ids_;
   std::vector<Node> nodes_;
@@ -90,52 +91,20 @@ std::string Explorer::key(const Node& n) const {
   return k;
 }
 
-// The element a click at the centre of e would reach, so that only what a
-// player can actually click is tried.
-bool reachable(const TOkno& g, El e) {
-  Rect r = windowRect(e);
-  return elementAt(g.okno, r.x + r.w / 2, r.y + r.h / 2) == e;
-}
-
 void Explorer::actions(const Node& n, std::vector<std::pair<Action, Node>>& out) {
   out.clear();
   const TOkno& g = n.game;
-  auto apply = [&](Action a, auto&& step) {
+  movesFrom(g, moves_);
+  for (const Move& m : moves_) {
+    Action a{commandFor(m), m.kind == Move::Kind::NewGame};
     Node next = n;
-    step(next.game);
+    apply(next.game, m);
     if (auto back = next.buttons.step(StoryButtons::shown(g.okno),
                                       StoryButtons::shown(next.game.okno), a.newGame))
       report_.violations.push_back(std::string(nameOf(*back)) +
                                    " came back after it was used, on: " + a.command);
     out.emplace_back(std::move(a), std::move(next));
-  };
-
-  for (const auto& d : kLayout) {
-    if (d.click == Handler::None || d.kind != Kind::FlatButton) continue;
-    if (d.id == El::NewGame || d.id == El::HowTo) continue;
-    if (!reachable(g, d.id)) continue;
-    Handler h = d.click;
-    apply({"click " + std::string(d.name)}, [h](TOkno& t) { t.fire(h); });
   }
-  if (placeWithCode(g.stav.Misto)) {
-    Rect scene = windowRect(El::Panel2);
-    auto at = elementAt(g.okno, scene.x + scene.w / 2, scene.y + scene.h / 2);
-    if (at && def(*at).press != Handler::None) {
-      Handler h = def(*at).press;
-      const std::string pic(def(*at).name);
-      apply({"press " + pic + " left"}, [h](TOkno& t) { t.fire(h, {.ssLeft = true}); });
-      apply({"press " + pic + " right"}, [h](TOkno& t) { t.fire(h, {.ssRight = true}); });
-      apply({"press " + pic + " left+right"},
-            [h](TOkno& t) { t.fire(h, {.ssLeft = true, .ssRight = true}); });
-    }
-  }
-  if (g.okno.timerEnabled()) {
-    apply({"tick 50"}, [](TOkno& t) {
-      for (int i = 0; i < kTicksPerLine && t.okno.timerEnabled(); ++i) t.DesetinyTimer();
-    });
-    apply({"click Texty"}, [](TOkno& t) { t.TextyClick(); });
-  }
-  apply({"answer yes\nclick NewGame", true}, [](TOkno& t) { t.NewGameClick(); });
 }
 
 void Explorer::check(const Node& n, std::size_t id) {
@@ -192,25 +161,30 @@ std::size_t Explorer::walk() {
   return firstEnding;
 }
 
-// The states that can no longer reach an ending without a new game.
-std::size_t Explorer::deadEnds() const {
-  std::vector<bool> canFinish(nodes_.size(), false);
+// Backwards from the endings, without new games: how far each state is
+// from the nearest one. The states left unreached are dead ends.
+void Explorer::measure() {
+  constexpr int kUnreached = -1;
+  std::vector<int> distance(nodes_.size(), kUnreached);
   std::deque<std::size_t> back;
   for (std::size_t i = 0; i < nodes_.size(); ++i)
     if (nodes_[i].game.okno.visible(El::Ending)) {
-      canFinish[i] = true;
+      distance[i] = 0;
       back.push_back(i);
     }
   while (!back.empty()) {
     std::size_t at = back.front();
     back.pop_front();
     for (std::size_t from : reverse_[at])
-      if (!canFinish[from]) {
-        canFinish[from] = true;
+      if (distance[from] == kUnreached) {
+        distance[from] = distance[at] + 1;
         back.push_back(from);
       }
   }
-  return static_cast<std::size_t>(std::count(canFinish.begin(), canFinish.end(), false));
+  report_.deadEnds = static_cast<std::size_t>(std::count(distance.begin(), distance.end(), kUnreached));
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (auto key = stateKey(nodes_[i].game); key && distance[i] != kUnreached)
+      report_.distances.emplace_back(*key, distance[i]);
 }
 
 // The driver commands from a fresh start to state `to`.
@@ -226,7 +200,7 @@ std::vector<std::string> Explorer::playTo(std::size_t to) const {
 
 ExplorerReport Explorer::run() {
   std::size_t firstEnding = walk();
-  report_.deadEnds = deadEnds();
+  measure();
   if (firstEnding != SIZE_MAX) report_.shortestPlay = playTo(firstEnding);
   return report_;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kravalon {
@@ -18,6 +19,9 @@ struct ExplorerReport {
   // The shortest way from a fresh start to the ending, as driver commands
   // that replay it (starting with accepting the notice).
   std::vector<std::string> shortestPlay;
+  // For every state that can reach an ending, its key (graph/state_key.h)
+  // and how many actions the nearest ending is away.
+  std::vector<std::pair<std::uint64_t, int>> distances;
 };
 
 ExplorerReport explore();

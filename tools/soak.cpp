@@ -2,7 +2,7 @@
 // tooltips, the Yes/No box, the renderer), checking the game's rules after
 // every event. A seeded run is repeatable: a failure names its seed and event.
 //
-//   kravalon-soak [--events N] [--seed S]
+//   kravalon-soak [--events N] [--seed S] [--aids]
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "frontend/session.h"
-#include "tools/rules.h"
+#include "graph/rules.h"
 
 namespace kravalon {
 namespace {
 
 class Soak {
  public:
-  explicit Soak(std::uint64_t seed) : rng_(seed) {}
+  // With `aids`, the reading aids' keys and the wheel come into the stream
+  // too; without, the stream is what it always was for a seed.
+  explicit Soak(std::uint64_t seed, bool aids = false) : rng_(seed), aids_(aids) {}
 
   // Runs events until n have been taken (those inside the modal box count).
   bool run(std::uint64_t n) {
@@ -40,7 +42,7 @@ class Soak {
   std::pair<int, int> biasedPoint() {
     if (s_.ui().state().box.up && uniform(0, 2) == 0) {
       BoxGeometry g = s_.renderer().boxGeometry(s_.ui().state().box);
-      Rect r = uniform(0, 1) ? g.ano : g.ne;
+      Rect r = uniform(0, 1) ? g.yes : g.no;
       return {r.x + uniform(0, r.w - 1), r.y + uniform(0, r.h - 1)};
     }
     for (int tries = 0; tries < 20; ++tries) {
@@ -80,8 +82,13 @@ class Soak {
       auto [x, y] = point();
       s_.mouseUp(x, y, button());
     } else if (kind < 75) {
-      static constexpr Key kKeys[] = {Key::Tab, Key::Space, Key::Return, Key::Escape};
-      s_.key(kKeys[uniform(0, 3)]);
+      static constexpr Key kKeys[] = {Key::Tab, Key::Space, Key::Return, Key::Escape, Key::F1,
+                                      Key::F2,  Key::F3,    Key::F4,     Key::F5,     Key::Up};
+      const int k = uniform(0, aids_ ? 10 : 3);
+      if (k == 10)
+        s_.wheel(uniform(-3, 3));
+      else
+        s_.key(kKeys[k]);
     } else if (kind < 77) {
       s_.mouseLeave();
     } else {
@@ -148,6 +155,7 @@ class Soak {
   static constexpr std::uint64_t kWholeRedrawEvery = 7;
 
   std::mt19937_64 rng_;
+  bool aids_ = false;
   Session s_;
   Framebuffer whole_;
   StoryButtons buttons_;
@@ -174,7 +182,9 @@ std::uint64_t argument(int argc, char** argv, const char* name, std::uint64_t fa
 int main(int argc, char** argv) {
   const std::uint64_t events = kravalon::argument(argc, argv, "--events", 300000);
   const std::uint64_t seed = kravalon::argument(argc, argv, "--seed", 1);
-  kravalon::Soak soak(seed);
+  bool aids = false;
+  for (int i = 1; i < argc; ++i) aids = aids || std::strcmp(argv[i], "--aids") == 0;
+  kravalon::Soak soak(seed, aids);
   const bool ok = soak.run(events);
   std::printf("seed %llu: %llu events, %llu frames drawn, %llu new games, %llu endings: %s\n",
               static_cast<unsigned long long>(seed), static_cast<unsigned long long>(soak.events()),

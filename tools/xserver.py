@@ -1,6 +1,7 @@
 """A private X server for the real-window tests and the bench: Xvfb on a
 display number it picks itself, so that parallel runs never collide."""
 import os
+import tempfile
 import subprocess
 
 
@@ -28,4 +29,7 @@ def window_environment(display):
     # In a sanitizer build, X and font libraries keep caches until exit that
     # the leak checker would count against the game; the other tests see ours.
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    # The game keeps the player's reading aids (outlines, pace) between runs:
+    # a test's game starts from the defaults, whatever the tester chose.
+    env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="kravalon-config-")
     return env

@@ -232,8 +232,7 @@ def zapalovac(ctx):
                                           (0.5, (26, 150, 62)), (1, (6, 70, 24))]), (4, 46, 14), 0.6)
     # the fuel seen through the plastic
     ctx.rectangle(4.5, 23, 10, 0.6)
-    ctx.set_source_rgb(*rgb(150, 236, 170))
-    ctx.fill()
+    fill_stroke(ctx, (150, 236, 170))
     # metal hood
     ctx.move_to(3.4, 13.6)
     ctx.line_to(3.4, 6.5)
@@ -334,8 +333,7 @@ def tridnice(ctx):
                                           (0.6, (20, 84, 44)), (1, (12, 60, 30))]), (4, 30, 14), 0.6)
     # spine hinge and ridges
     ctx.rectangle(4.6, 2.5, 3.4, 41.5)
-    ctx.set_source_rgb(*rgb(8, 44, 22))
-    ctx.fill()
+    fill_stroke(ctx, (8, 44, 22))
     ctx.set_source_rgb(*rgb(60, 130, 80))
     ctx.set_line_width(0.4)
     for y in (7, 39):

@@ -16,7 +16,7 @@ void TOkno::applyEffects(const Message& m, bool withMoves) {
         if (!withMoves) break;
         okno.show(s.element);
         okno.hide(s.from);
-        stav.Misto = s.misto;
+        stav.Misto = s.place;
         break;
     }
   }
@@ -28,6 +28,7 @@ void TOkno::Text(std::uint32_t n) {
   okno.setCaptionColour(kBlack);
   lastMessage_ = n;
   if (n >= kMessageCount) return;
+  ++linesShown_;
 
   const Message& m = message(n, stav);
   if (m.colour) okno.setCaptionColour(*m.colour);

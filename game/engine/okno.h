@@ -35,6 +35,9 @@ class TOkno {
 
   // The argument of the last Text() call, if any.
   std::optional<std::uint32_t> lastMessage() const { return lastMessage_; }
+  // How many lines of the catalogue Text() has shown, so that a reader of the
+  // line notices one shown again.
+  std::uint64_t linesShown() const { return linesShown_; }
 
   // --- engine/ -------------------------------------------------------------
   void FormCreate();
@@ -139,6 +142,7 @@ class TOkno {
 
   YesNo& ask_;
   std::optional<std::uint32_t> lastMessage_;
+  std::uint64_t linesShown_ = 0;
 };
 
 }  // namespace kravalon

@@ -70,14 +70,14 @@ struct Step {
   El element = El::Okno;  // shown or hidden; for a move, the scene entered
   El from = El::Okno;     // for a move, the scene left
   Flag flag = Flag::ChceBystu;
-  std::int32_t misto = 0;  // for a move, the place code entered
+  std::int32_t place = 0;  // for a move, the place code entered
 };
 
 constexpr Step show(El e) { return {.kind = Step::Kind::Show, .element = e}; }
 constexpr Step hide(El e) { return {.kind = Step::Kind::Hide, .element = e}; }
 constexpr Step set(Flag f) { return {.kind = Step::Kind::SetFlag, .flag = f}; }
-constexpr Step move(El from, El to, std::int32_t misto) {
-  return {.kind = Step::Kind::Move, .element = to, .from = from, .misto = misto};
+constexpr Step move(El from, El to, std::int32_t place) {
+  return {.kind = Step::Kind::Move, .element = to, .from = from, .place = place};
 }
 
 struct Effects {

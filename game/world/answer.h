@@ -21,9 +21,9 @@ struct Answer {
   constexpr Answer() = default;
   constexpr Answer(int m) : message(static_cast<std::uint16_t>(m)), some(true) {}  // NOLINT
 
-  constexpr std::optional<std::uint32_t> pick(bool bulkaSnedena) const {
+  constexpr std::optional<std::uint32_t> pick(bool cvrkGone) const {
     if (!some) return std::nullopt;
-    return (cvrkAway && bulkaSnedena) ? std::uint32_t{kWhereIsCvrk} : std::uint32_t{message};
+    return (cvrkAway && cvrkGone) ? std::uint32_t{kWhereIsCvrk} : std::uint32_t{message};
   }
 };
 
@@ -48,10 +48,10 @@ struct PlaceTable {
   Row belowPlans;
   Row pastPlaces;
 
-  constexpr const Row& operator[](std::int32_t misto) const {
-    if (misto < kFirst) return belowPlans;
-    if (misto > kLast) return pastPlaces;
-    return rows[static_cast<std::size_t>(misto - kFirst)];
+  constexpr const Row& operator[](std::int32_t code) const {
+    if (code < kFirst) return belowPlans;
+    if (code > kLast) return pastPlaces;
+    return rows[static_cast<std::size_t>(code - kFirst)];
   }
 };
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the two picture-decoder fuzzers with libFuzzer, AddressSanitizer and
+# Builds the two picture-decoder fuzzers and the settings file's reader with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for the given number of seconds
 # (30 by default). Fails on any crash, leak, timeout or out-of-memory; the
 # input that caused it is left in $OUT/artifacts. What the fuzzers discover is
@@ -38,18 +38,25 @@ for kind in jpeg bmp; do
     "$root/tests/fuzz/no_stored_pictures.cpp" -ljpeg -lz -o "$out/fuzz_$kind.new"
   mv -f "$out/fuzz_$kind.new" "$out/fuzz_$kind"
 done
+# shellcheck disable=SC2086
+"$cxx" $flags "$root/tests/fuzz/fuzz_settings.cpp" "$root/frontend/settings.cpp" \
+  -o "$out/fuzz_settings.new"
+mv -f "$out/fuzz_settings.new" "$out/fuzz_settings"
 
 # Seeds: the game's own pictures and the small hand-made ones in seeds/.
 rm -rf "$out/seeds"
-mkdir -p "$out/seeds/jpeg" "$out/seeds/bmp" "$out/corpus/jpeg" "$out/corpus/bmp" "$out/artifacts"
+mkdir -p "$out/seeds/jpeg" "$out/seeds/bmp" "$out/seeds/settings" "$out/corpus/jpeg" \
+  "$out/corpus/bmp" "$out/corpus/settings" "$out/artifacts"
 cp "$root"/assets/pictures/*.jpg "$root"/tests/fuzz/seeds/jpeg/* "$out/seeds/jpeg/"
 cp "$root"/assets/pictures/*.bmp "$root"/tests/fuzz/seeds/bmp/* "$out/seeds/bmp/"
+cp "$root"/tests/fuzz/seeds/settings/* "$out/seeds/settings/"
 
 status=0
-for kind in jpeg bmp; do
+for kind in jpeg bmp settings; do
   case $kind in
     jpeg) max_len=300000 ;;
     bmp) max_len=600000 ;;  # the 320x240 plans are 230 kB
+    settings) max_len=6000 ;;  # past the longest it reads
   esac
   echo "fuzz: $kind for ${seconds}s"
   if ! "$out/fuzz_$kind" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \

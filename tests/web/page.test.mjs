@@ -57,14 +57,21 @@ describe('the page', () => {
     const sizes = [[480, 337], [400, 300], [959, 700], [961, 675], [1101, 801], [1920, 1080], [2599, 1799]];
     for (const [width, height] of sizes) {
       await resize(page, { width, height });
-      const fits = Math.min(width / GAME.width, height / GAME.height);
+      // The room is the page less the aids' buttons beside the game.
+      const stage = await page.evaluate(() => document.getElementById('stage').getBoundingClientRect().toJSON());
+      const fits = Math.min(stage.width / GAME.width, stage.height / GAME.height);
       const scale = fits >= 1 ? Math.floor(fits) : fits;
       const centred = (room, size) => (fits >= 1 ? Math.floor : Number)((room - size * scale) / 2);
-      const [left, top] = [centred(width, GAME.width), centred(height, GAME.height)];
+      const [left, top] = [stage.left + centred(stage.width, GAME.width), stage.top + centred(stage.height, GAME.height)];
       const box = await canvasBox(page);
-      const got = [box.left, box.top, box.width, box.height].map((v) => Math.round(v * 64) / 64);
-      const want = [left, top, GAME.width * scale, GAME.height * scale].map((v) => Math.round(v * 64) / 64);
-      assert.deepEqual(got, want, `in ${width}x${height}`);
+      const got = [box.left, box.top, box.width, box.height];
+      const want = [left, top, GAME.width * scale, GAME.height * scale];
+      // Whole pixels at a whole scale; a smoothed picture to a 32nd of one.
+      const off = got.map((v, i) => Math.abs(v - want[i])).reduce((a, b) => Math.max(a, b));
+      assert.ok(off <= (fits >= 1 ? 1 / 64 : 1 / 32), `in ${width}x${height}: ${got} for ${want}`);
+      const bar = await page.evaluate(() => document.getElementById('kravalon-aids').getBoundingClientRect().toJSON());
+      const apart = bar.left >= box.left + box.width - 0.5 || bar.top >= box.top + box.height - 0.5;
+      assert.ok(apart, `the buttons ${JSON.stringify(bar)} beside the game in ${width}x${height}`);
       const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).imageRendering);
       assert.equal(rendering === 'auto', fits < 1, `${rendering} in ${width}x${height}`);
       const room = await page.evaluate(() => [
@@ -341,6 +348,43 @@ describe('on the real clock', () => {
     assert.ok(ticking.timeouts - drawn.timeouts >= 20, 'the game\'s timer ticks');
     await twin.driver.send('wait 5000');
     await becomes('next line', 4000);
+  });
+
+  test('the live region follows the message line, and the buttons beside the game are the keys', async () => {
+    const aloud = () => twin.page.evaluate(() => ({
+      said: document.getElementById('kravalon-aloud').textContent,
+      label: document.getElementById('canvas').getAttribute('aria-label'),
+    }));
+    // The line as read: the speaker's name stands in it already, or is put
+    // before it.
+    const read = (text) => [text, `Hrubomil: ${text}`, `vypravěč: ${text}`];
+    const follows = async () => {
+      const { text } = await twin.driver.send('state');
+      const { said } = await aloud();
+      assert.ok(read(text).includes(said.split('\n')[0]), `read "${said}" for "${text}"`);
+    };
+    await twin.driver.send('wait 5000');  // the exchange's last line
+    await becomes('the last line', 6000);
+    await follows();
+    assert.equal((await aloud()).label, 'Kravalon: ruční dílny');
+    await twin.press('Rucni', 'right');
+    await follows();
+    assert.equal((await aloud()).label, 'Kravalon: plán budovy B');
+
+    await twin.page.click('#kravalon-aids button[data-aid="4"]');
+    assert.match((await aloud()).said, /Aktivní místa: ukázat/, 'the note is read');
+    await twin.move(GAME.width - 1, GAME.height - 1);
+    await twin.driver.send('reveal on');
+    await becomes('hot-spots outlined', 2000);
+    const kept = await twin.page.evaluate(() => window.localStorage.getItem('kravalon.settings'));
+    assert.match(kept ?? '', /reveal=on/);
+    const bar = await twin.page.evaluate(() => document.getElementById('kravalon-aids').getBoundingClientRect().toJSON());
+    const game = await canvasBox(twin.page);
+    const apart = bar.left >= game.left + game.width || bar.top >= game.top + game.height;
+    assert.ok(apart && bar.width > 0, `the buttons ${JSON.stringify(bar)} and the game ${JSON.stringify(game)}`);
+    await twin.page.click('#kravalon-aids button[data-aid="4"]');
+    await twin.move(GAME.width - 1, GAME.height - 1);
+    await twin.driver.send('reveal off');
   });
 
   test('closing the tab asks nothing, even with the Yes/No box up', async () => {

@@ -268,8 +268,12 @@ class Face {
         int px = imageLeft + x, py = y - imageTop;
         if (px >= x0 && px < x1 && py >= y0 && py < y1 && inked(bm, x, y)) dots.emplace_back(px, py);
       }
-    if (dots.empty()) return g;
+    if (!dots.empty()) g.ink = inkAround(dots);
+    return g;
+  }
 
+  // The smallest box around the dots, and the dots in it.
+  static Ink inkAround(const std::vector<std::pair<int, int>>& dots) {
     int l = dots[0].first, r = l, t = dots[0].second, b = t;
     for (auto [x, y] : dots) {
       l = std::min(l, x);
@@ -277,10 +281,10 @@ class Face {
       t = std::min(t, y);
       b = std::max(b, y);
     }
-    g.ink = {l, t, r - l + 1, b - t + 1, {}};
-    g.ink.bits.assign(static_cast<std::size_t>(g.ink.width * g.ink.height), 0);
-    for (auto [x, y] : dots) g.ink.bits[static_cast<std::size_t>((y - t) * g.ink.width + x - l)] = 1;
-    return g;
+    Ink ink{l, t, r - l + 1, b - t + 1, {}};
+    ink.bits.assign(static_cast<std::size_t>(ink.width * ink.height), 0);
+    for (auto [x, y] : dots) ink.bits[static_cast<std::size_t>((y - t) * ink.width + x - l)] = 1;
+    return ink;
   }
 
   // SDL_ttf's solid rendering takes the high bit of each pixel, whatever the
@@ -375,6 +379,35 @@ class Writer {
   std::size_t bitCount_ = 0, glyphCount_ = 0;
 };
 
+// Every face into the writer, each from its file.
+void rasteriseAll(const std::vector<std::string>& files, Writer& writer) {
+  const std::vector<char32_t> cps = repertoire();
+  Library lib;
+  // Faces that differ only in overstrike share their glyphs.
+  std::map<std::tuple<int, int, Hinting>, std::pair<std::size_t, std::size_t>> done;
+  for (const FaceDef& def : kFaces) {
+    const std::string& path = files[static_cast<std::size_t>(def.file)];
+    Face face(lib.get(), path, def.size, def.hinting);
+    Rasterised r = face.rasterise(cps);
+    for (char32_t cp : r.lacking)
+      std::fprintf(stderr, "fontgen: %s has no glyph for U+%04X\n", def.name,
+                   static_cast<unsigned>(cp));
+    auto key = std::make_tuple(static_cast<int>(def.file), def.size, def.hinting);
+    auto it = done.find(key);
+    if (it == done.end()) {
+      std::size_t first = 0;
+      for (std::size_t i = 0; i < r.glyphs.size(); ++i) {
+        std::size_t at = writer.glyph(r.glyphs[i]);
+        if (i == 0) first = at;
+      }
+      std::size_t missing = writer.glyph(r.missing);
+      if (r.glyphs.empty()) first = missing;
+      it = done.emplace(key, std::make_pair(first, missing)).first;
+    }
+    writer.face(def, r, it->second.first, it->second.second);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,32 +419,8 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::string> files(argv + 2, argv + argc);
-    const std::vector<char32_t> cps = repertoire();
-    Library lib;
     Writer writer;
-    // Faces that differ only in overstrike share their glyphs.
-    std::map<std::tuple<int, int, Hinting>, std::pair<std::size_t, std::size_t>> done;
-    for (const FaceDef& def : kFaces) {
-      const std::string& path = files[static_cast<std::size_t>(def.file)];
-      Face face(lib.get(), path, def.size, def.hinting);
-      Rasterised r = face.rasterise(cps);
-      for (char32_t cp : r.lacking)
-        std::fprintf(stderr, "fontgen: %s has no glyph for U+%04X\n", def.name,
-                     static_cast<unsigned>(cp));
-      auto key = std::make_tuple(static_cast<int>(def.file), def.size, def.hinting);
-      auto it = done.find(key);
-      if (it == done.end()) {
-        std::size_t first = 0;
-        for (std::size_t i = 0; i < r.glyphs.size(); ++i) {
-          std::size_t at = writer.glyph(r.glyphs[i]);
-          if (i == 0) first = at;
-        }
-        std::size_t missing = writer.glyph(r.missing);
-        if (r.glyphs.empty()) first = missing;
-        it = done.emplace(key, std::make_pair(first, missing)).first;
-      }
-      writer.face(def, r, it->second.first, it->second.second);
-    }
+    rasteriseAll(files, writer);
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out << writer.header(files);
     if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[1]);

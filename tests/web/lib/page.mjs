@@ -76,11 +76,14 @@ export async function open(browser, { width = 1101, height = 801, clock = 'real'
 }
 
 // The page resized: the canvas is placed again before the next frame is
-// painted, so wait for one.
+// painted, which may be after this returns. Wait until it stands centred.
 export async function resize(page, size) {
   await page.setViewportSize(size);
-  await page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height, size);
-  await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => painted())));
+  await page.waitForFunction(({ width, height }) => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return innerWidth === width && innerHeight === height
+      && Math.abs(2 * b.left + b.width - width) <= 1 && Math.abs(2 * b.top + b.height - height) <= 1;
+  }, size);
 }
 
 // Where the canvas stands on the page and at what scale it is shown.

@@ -99,14 +99,17 @@ export async function assertFills(page, what) {
       rendering: getComputedStyle(canvas).imageRendering,
       scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight, scrollX, scrollY],
       zoom: visualViewport.scale,
+      // The room the game has: the page less the aids' buttons beside it.
+      stage: document.getElementById('stage').getBoundingClientRect().toJSON(),
     };
   });
-  const whole = Math.floor(Math.min(width * got.ratio / GAME.width, height * got.ratio / GAME.height));
+  const room = got.stage;
+  const whole = Math.floor(Math.min(room.width * got.ratio / GAME.width, room.height * got.ratio / GAME.height));
   const near = (a, b, by, why) => assert.ok(Math.abs(a - b) <= by, `${what}: ${why}: ${a}, expected ${b}`);
   near(got.width * got.ratio, GAME.width * whole, 0.1, `width in device pixels at ${whole}x`);
   near(got.height * got.ratio, GAME.height * whole, 0.1, `height in device pixels at ${whole}x`);
-  near(got.left, (width - got.width) / 2, 1 / got.ratio, 'left');
-  near(got.top, (height - got.height) / 2, 1 / got.ratio, 'top');
+  near(got.left, room.left + (room.width - got.width) / 2, 1 / got.ratio, 'left');
+  near(got.top, room.top + (room.height - got.height) / 2, 1 / got.ratio, 'top');
   assert.notEqual(got.rendering, 'auto', `${what}: crisp, not smoothed`);
   assert.deepEqual(got.scroll, [width, height, 0, 0], `${what}: nothing to scroll`);
   assert.equal(got.zoom, 1, `${what}: not zoomed`);

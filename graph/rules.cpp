@@ -1,4 +1,4 @@
-#include "tools/rules.h"
+#include "graph/rules.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ constexpr auto kStoryButtons = [] {
 
 std::vector<std::string> brokenRules(const TOkno& g) {
   std::vector<std::string> broken;
-  const std::int32_t misto = g.stav.Misto;
+  const std::int32_t place = g.stav.Misto;
   int shown = 0;
   std::int32_t code = 0;
   for (const auto& d : kLayout) {
@@ -28,12 +28,12 @@ std::vector<std::string> brokenRules(const TOkno& g) {
     ++shown;
     code = codeOfScene(d.id).value_or(kNoGame);
   }
-  if (misto == kNoGame && shown != 0) broken.push_back("a scene shown before the first game");
-  if (misto != kNoGame && shown != 1) broken.push_back(std::to_string(shown) + " scene panels shown");
-  if (misto != kNoGame && shown == 1 && code != misto)
-    broken.push_back("Misto " + std::to_string(misto) + " under the panel of " +
+  if (place == kNoGame && shown != 0) broken.push_back("a scene shown before the first game");
+  if (place != kNoGame && shown != 1) broken.push_back(std::to_string(shown) + " scene panels shown");
+  if (place != kNoGame && shown == 1 && code != place)
+    broken.push_back("Misto " + std::to_string(place) + " under the panel of " +
                      std::to_string(code));
-  if (g.okno.visible(El::Ending) && misto != kA2) broken.push_back("the ending outside A2");
+  if (g.okno.visible(El::Ending) && place != kA2) broken.push_back("the ending outside A2");
   if (g.okno.timerEnabled()) {
     std::uint32_t at = g.stav.DalsiText;
     for (int i = 0; i < 32 && at < kMessageCount && kCatalogue[at].timer == TimerStep::Arm; ++i)

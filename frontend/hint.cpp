@@ -1,0 +1,168 @@
+#include "frontend/hint.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "form/layout.h"
+#include "frontend/comfort_texts.h"
+#include "frontend/embed.h"
+#include "game/world/places.h"
+#include "graph/guide.h"
+
+KRAVALON_EMBED(kravalon_distances, KRAVALON_DISTANCES_FILE)
+
+namespace kravalon {
+namespace {
+
+namespace ct = comfort_text;
+
+struct Gaps {
+  std::string_view in, to, plan, where, gen, dat, ins, item, question, button;
+};
+
+// Fills the {gaps} of a phrase.
+std::string fill(std::string_view phrase, const Gaps& g) {
+  const std::pair<std::string_view, std::string_view> named[] = {
+      {"in", g.in},     {"to", g.to},   {"plan", g.plan}, {"where", g.where},
+      {"gen", g.gen},   {"dat", g.dat}, {"ins", g.ins},   {"item", g.item},
+      {"question", g.question},         {"button", g.button}};
+  std::string out;
+  for (std::size_t i = 0; i < phrase.size();) {
+    std::size_t close = phrase[i] == '{' ? phrase.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += phrase[i++];
+      continue;
+    }
+    std::string_view name = phrase.substr(i + 1, close - i - 1);
+    for (const auto& [n, v] : named)
+      if (n == name) out += v;
+    i = close + 1;
+  }
+  return out;
+}
+
+// Where on its plan a hot-spot stands, by thirds of the plan.
+std::string_view whereOnPlan(El spot) {
+  const Rect r = def(spot).rect, plan = def(def(spot).parent).rect;
+  int col = std::min(2, (r.x + r.w / 2) * 3 / plan.w);
+  int row = std::min(2, (r.y + r.h / 2) * 3 / plan.h);
+  return ct::kHintPhrases.whereOnPlan[static_cast<std::size_t>(row * 3 + col)];
+}
+
+std::optional<std::int32_t> codeOfHotSpot(El e) {
+  for (const Place& p : kPlaces)
+    if (p.hotSpot == e) return p.code;
+  return std::nullopt;
+}
+
+bool isItem(El e) { return def(e).parent == El::Veci; }
+// Things one uses rather than hands to somebody.
+bool isTool(El e) { return e == El::Olej || e == El::Zapalovac; }
+
+Gaps gapsAt(std::int32_t place, const TOkno& g) {
+  Gaps gaps;
+  if (auto p = ct::placeWords(place)) {
+    gaps.in = p->in;
+    gaps.to = p->to;
+    gaps.plan = p->onPlan;
+  }
+  if (auto who = ct::personAt(place, g.stav[Flag::BulkaSnedena])) {
+    gaps.gen = who->genitive;
+    gaps.dat = who->dative;
+    gaps.ins = who->instrumental;
+  }
+  return gaps;
+}
+
+// Where to go, or whom to see there.
+std::string whereTo(const Way& w, const TOkno& g) {
+  const auto& p = ct::kHintPhrases;
+  const Move& goal = *w.goal;
+  Gaps gaps = gapsAt(w.goalPlace, g);
+  const bool someone = !gaps.gen.empty();
+  if (goal.kind == Move::Kind::Skip || goal.kind == Move::Kind::Wait) return fill(p.listen, gaps);
+  if (goal.kind == Move::Kind::Click && goal.element == El::JduDoToho) return fill(p.intro, gaps);
+  if (w.goalPlace != g.stav.Misto) return fill(someone ? p.goToPerson : p.goTo, gaps);
+  if (goal.kind == Move::Kind::Press) return fill(p.lookHere, gaps);
+  if (isItem(goal.element))
+    return fill(isTool(goal.element) || !someone ? p.useHere : p.giveHere, gaps);
+  return fill(someone ? p.askPersonHere : p.askHere, gaps);
+}
+
+// The next action itself.
+std::string exactly(const Move& m, const TOkno& g) {
+  const auto& p = ct::kHintPhrases;
+  Gaps gaps = gapsAt(g.stav.Misto, g);
+  const bool someone = !gaps.gen.empty();
+  switch (m.kind) {
+    case Move::Kind::Skip:
+    case Move::Kind::Wait: return fill(p.listen, gaps);
+    case Move::Kind::NewGame: return {};
+    case Move::Kind::Press:
+      if (!m.buttons.ssLeft) return fill(p.leaveToPlan, gaps);
+      return fill(m.buttons.ssRight ? p.pressBothExact : p.pressExact, gaps);
+    case Move::Kind::Click: break;
+  }
+  const El e = m.element;
+  if (e == El::JduDoToho) {
+    gaps.button = def(e).caption;
+    return fill(p.introExact, gaps);
+  }
+  if (e == El::NaPlanA || e == El::NaPlanB) {
+    gaps.plan = ct::placeWords(e == El::NaPlanA ? kPlanA : kPlanB)->onPlan;
+    return fill(p.toOtherPlan, gaps);
+  }
+  if (auto code = codeOfHotSpot(e)) {
+    gaps.plan = ct::placeWords(*code)->onPlan;
+    gaps.where = whereOnPlan(e);
+    return fill(p.clickOnPlan, gaps);
+  }
+  if (isItem(e)) {
+    gaps.item = ct::itemWords(e);
+    return fill(isTool(e) || !someone ? p.useExact : p.giveExact, gaps);
+  }
+  gaps.question = def(e).caption;
+  return fill(someone ? p.askPersonExact : p.askExact, gaps);
+}
+
+std::string withButton(std::string_view phrase, El button) {
+  Gaps gaps;
+  gaps.button = def(button).caption;
+  return fill(phrase, gaps);
+}
+
+}  // namespace
+
+const DistanceTable& storedDistances() {
+  static const DistanceTable table(std::span<const std::uint8_t>(kravalon_distances, kravalon_distances_end));
+  return table;
+}
+
+Hint hintFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distances) {
+  const auto& p = ct::kHintPhrases;
+  if (boxUp) return {std::string(p.box), "key Escape"};
+  const Way w = wayFrom(g, distances);
+  Hint h;
+  if (w.next) h.next = commandFor(*w.next);
+  using S = Way::Situation;
+  switch (w.situation) {
+    case S::Notice:
+      h.text = w.next->element == El::Button1 ? withButton(p.continueNotice, El::Button1)
+                                              : std::string(p.notice);
+      return h;
+    case S::AboutPage: h.text = withButton(p.aboutPage, El::OKi); return h;
+    case S::NoGame: h.text = withButton(p.noGame, El::NewGame); return h;
+    case S::Ending: h.text = withButton(p.ending, El::NewGame); return h;
+    case S::Lost: h.text = std::string(p.lost); return h;
+    case S::Playing: break;
+  }
+  h.text = whereTo(w, g);
+  if (exact) {
+    std::string then = exactly(*w.next, g);
+    if (then != h.text) h.text += " " + then;
+  }
+  return h;
+}
+
+}  // namespace kravalon

@@ -1,0 +1,249 @@
+// The reading aids: the pace of the lines, the history, the pages over the
+// game and their keys, the hint as the player sees it, and the driver's
+// commands for them.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frontend/aloud.h"
+#include "frontend/hint.h"
+#include "game_fixture.h"
+#include "graph/moves.h"
+#include "tools/explorer.h"
+
+namespace kravalon {
+namespace {
+
+class Aids : public GameTest {
+ protected:
+  const ComfortLook& look() { return driver.ui().state().comfort; }
+  std::string answer(std::string_view c) { return driver.handle(c).value_or(""); }
+  // Into the small gym and asks for the lighter: a four-line exchange.
+  void startExchange() {
+    startGame();
+    walkTo(7);
+    run({"click SpeedButton1"});
+    ASSERT_EQ(message(), 37u);
+  }
+};
+
+// [SECTION] Pace ---------------------------------------------------------------
+
+struct PaceCase {
+  const char* pace;
+  int waitMs;
+  bool nextShown;
+};
+
+class PaceTest : public Aids, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(PaceTest, NextLineComesAfterItsDelay) {
+  startExchange();
+  run({std::string("pace ") + GetParam().pace});
+  run({"wait " + std::to_string(GetParam().waitMs)});
+  EXPECT_EQ(message(), GetParam().nextShown ? 55u : 37u);
+  // A click on the line brings the next one at any pace.
+  run({"click Texty"});
+  EXPECT_EQ(message(), GetParam().nextShown ? 56u : 55u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, PaceTest,
+                         ::testing::Values(PaceCase{"normal", 4999, false}, PaceCase{"normal", 5000, true},
+                                           PaceCase{"slow", 9999, false}, PaceCase{"slow", 10000, true},
+                                           PaceCase{"click", 20000, false}),
+                         [](const auto& c) {
+                           return std::string(c.param.pace) + "_" + std::to_string(c.param.waitMs);
+                         });
+
+TEST_F(Aids, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
+  startExchange();
+  run({"pace click"});
+  EXPECT_EQ(driver.session().nextWake(), std::nullopt) << "no wake-up while the line waits";
+  run({"wait 20000"});
+  EXPECT_TRUE(game.okno.timerEnabled()) << "the exchange still runs";
+  EXPECT_EQ(game.stav.Tiky, 0);
+  // A question cut in still replaces the pending line, and the scene press
+  // still skips first.
+  run({"press MalaTEV left"});
+  EXPECT_EQ(message(), 55u);
+  // Back to normal: the rest plays out on the timer, 5 s a line.
+  run({"pace normal", "wait 5000"});
+  EXPECT_EQ(message(), 56u);
+}
+
+// [SECTION] History ------------------------------------------------------------
+
+TEST_F(Aids, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
+  acceptNotice();
+  std::vector<ShownLine> shown;
+  std::uint64_t seen = game.linesShown();
+  const ExplorerReport r = explore();
+  for (std::size_t i = 5; i < r.shortestPlay.size(); ++i) {
+    std::istringstream lines(r.shortestPlay[i]);
+    for (std::string line; std::getline(lines, line);) run({line});
+    if (game.linesShown() != seen) {
+      seen = game.linesShown();
+      shown.push_back({game.okno.caption(), game.okno.captionColour()});
+    }
+  }
+  ASSERT_GT(shown.size(), 100u);
+  EXPECT_EQ(driver.ui().history(), shown);
+
+  const std::string json = answer("history");
+  EXPECT_EQ(json.rfind(R"({"history":[{"speaker":"vypravěč","text":"Přečti si příběh)", 0), 0u) << json;
+  EXPECT_NE(json.find(R"({"speaker":"ŽBLUNK","text":"Zastupování? Klidně ho zruším, proč ne.","colour":[255,0,0]})"),
+            std::string::npos) << json;
+  EXPECT_NE(json.find(R"({"speaker":"Hrubomil","text":"Můj kabinet. A co teď?)"), std::string::npos);
+
+  run({"answer yes", "click NewGame"});
+  ASSERT_EQ(driver.ui().history().size(), 1u);
+  EXPECT_EQ(driver.ui().history()[0].text, game.okno.caption());
+}
+
+// [SECTION] Pages and keys ----------------------------------------------------
+
+TEST_F(Aids, PagesOpenAndCloseWithTheirKeyEscapeOrAClickThatGoesNoFurther) {
+  startGame();
+  for (const char* close : {"key F1", "key Escape", "click SpeedButton1"}) {
+    run({"key F1"});
+    EXPECT_EQ(look().overlay, Overlay::Help);
+    run({close});
+    EXPECT_EQ(look().overlay, Overlay::None) << close;
+  }
+  EXPECT_EQ(message(), kOwnOffice) << "the click closed the page and asked nothing";
+  run({"key F3"});
+  EXPECT_EQ(look().overlay, Overlay::History);
+  run({"key F1"});
+  EXPECT_EQ(look().overlay, Overlay::Help) << "one page at a time";
+  run({"key F1", "key Tab"});
+  EXPECT_EQ(look().overlay, Overlay::None);
+}
+
+TEST_F(Aids, HistoryScrollsAndStaysWithTheNewestLine) {
+  startExchange();
+  for (int i = 0; i < 30; ++i) run({"text 50"});
+  const int all = static_cast<int>(driver.ui().history().size());
+  run({"key F3"});
+  EXPECT_EQ(look().historyFirst, all - kHistoryRows);
+  EXPECT_EQ(look().historyInView.back(), driver.ui().history().back());
+  run({"key Up", "key Up"});
+  EXPECT_EQ(look().historyFirst, all - kHistoryRows - 2);
+  driver.session().wheel(-100);
+  EXPECT_EQ(look().historyFirst, 0);
+  run({"key End"});
+  EXPECT_EQ(look().historyFirst, all - kHistoryRows);
+  run({"tick 50"});  // a new line while the newest is in view
+  EXPECT_EQ(look().historyInView.back(), driver.ui().history().back());
+}
+
+TEST_F(Aids, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
+  startGame();
+  const std::string line = game.okno.caption();
+  run({"key F2"});
+  EXPECT_EQ(driver.ui().settings().pace, Pace::Slow);
+  EXPECT_EQ(look().note, "Tempo čtení: pomalé (10 s)");
+  run({"key F2", "key F2"});
+  EXPECT_EQ(driver.ui().settings().pace, Pace::Normal);
+  run({"key F4"});
+  EXPECT_TRUE(driver.ui().settings().reveal);
+  EXPECT_EQ(look().note, "Aktivní místa: ukázat");
+  EXPECT_EQ(game.okno.caption(), line);
+  run({"wait 1500"});
+  EXPECT_EQ(look().note, std::nullopt);
+  EXPECT_EQ(driver.session().nextWake(), std::nullopt);
+}
+
+// [SECTION] The hint as the player asks it -------------------------------------
+
+TEST_F(Aids, HintFirstSaysWhereThenExactlyWhatAndGoesWhenTheGameMovesOn) {
+  startGame();
+  const std::string state = answer("state");
+  const std::string first = answer("hint");
+  EXPECT_EQ(first, R"({"hint":"Zajdi do ručních dílen za Drabusem.","next":"press Kabinet right"})");
+  const std::string again = answer("hint");
+  EXPECT_NE(again.find("Zajdi do ručních dílen za Drabusem. Klikni pravým tlačítkem"), std::string::npos)
+      << again;
+  std::string after = answer("state");
+  EXPECT_EQ(after.substr(0, after.find(R"(,"pace")")) + "}", state) << "asking changed nothing";
+  run({"key F5"});
+  EXPECT_EQ(look().hint, std::nullopt) << "a third time, away with it";
+  run({"key F5", "press Kabinet right"});
+  EXPECT_EQ(look().hint, std::nullopt);
+}
+
+TEST_F(Aids, HintAtTheEndAndWithTheBoxUp) {
+  const ExplorerReport r = explore();
+  for (const auto& c : r.shortestPlay) {
+    std::istringstream lines(c);
+    for (std::string line; std::getline(lines, line);) run({line});
+  }
+  EXPECT_NE(answer("hint").find(R"(,"next":null})"), std::string::npos);
+  run({"answer box"});
+  EXPECT_EQ(driver.handle("click NewGame"), std::nullopt) << "answered once the box is gone";
+  EXPECT_EQ(answer("hint"),
+            R"({"hint":"Nejdřív odpověz na otázku: „Ne“ tě vrátí do rozehrané hry.","next":"key Escape"})");
+}
+
+// Every hint of every state met on many games, asked once and twice, fits
+// the box it stands in.
+TEST(HintBox, EveryHintFits) {
+  Renderer renderer;
+  std::mt19937 random(7);
+  std::vector<Move> moves;
+  std::size_t asked = 0;
+  for (int game = 0; game < 40; ++game) {
+    Driver d;
+    for (int i = 0; i < 400 && !d.game().okno.visible(El::Ending); ++i) {
+      for (bool exact : {false, true}) {
+        Hint h = hintFor(d.game(), exact, false);
+        ++asked;
+        ASSERT_LE(renderer.hintLines(h.text), Renderer::kHintMostLines) << h.text;
+      }
+      // Mostly the hint's own way, now and then astray.
+      Hint h = hintFor(d.game(), false, false);
+      std::string next = h.next.value_or("");
+      if (random() % 3 == 0 && d.game().stav.Misto != kNoGame) {
+        movesFrom(d.game(), moves);
+        std::erase_if(moves, [](const Move& m) { return m.kind == Move::Kind::NewGame; });
+        next = commandFor(moves[random() % moves.size()]);
+      }
+      ASSERT_EQ(d.handle(next), R"({"ok":true})") << next;
+    }
+  }
+  EXPECT_GT(asked, 1000u);
+}
+
+// [SECTION] Read aloud -------------------------------------------------------------
+
+TEST_F(Aids, ReadAloudFollowsTheLineTheAidsAndThePlace) {
+  EXPECT_EQ(pictureName(game), "Kravalon: upozornění před hrou");
+  startExchange();
+  EXPECT_EQ(pictureName(game), "Kravalon: malá tělocvična");
+  EXPECT_EQ(aloud(game, driver.ui().state()),
+            "Hrubomil: Promiň, Kliši, že ti ruším volejbal. Nemáš zapalovač?");
+  run({"click Texty"});
+  answer("hint");
+  EXPECT_EQ(aloud(game, driver.ui().state()),
+            "KLIŠ: Zapalovač mám, jasně. A k čemu ho potřebuješ, ty kuřáku?\n"
+            "Rada: Poslouchej, co se říká. Kliknutím na řádek zprávy rozhovor popoženeš.");
+  run({"key F1"});
+  EXPECT_TRUE(aloud(game, driver.ui().state()).starts_with("Nápověda\nHraje se myší:\n"));
+  run({"key F1"});
+  for (int i = 0; i < 5 && game.stav.Misto != kPlanB; ++i) run({"press MalaTEV right"});
+  EXPECT_EQ(pictureName(game), "Kravalon: plán budovy B");
+}
+
+// [SECTION] The driver's contract ------------------------------------------------
+
+TEST_F(Aids, StateTellsThePaceAndOutlinesOnlyOnceTheyAreTouched) {
+  EXPECT_EQ(answer("state").find("\"pace\""), std::string::npos);
+  run({"reveal on"});
+  const std::string s = answer("state");
+  EXPECT_TRUE(s.ends_with(R"("question":null,"pace":"normal","reveal":true})")) << s;
+  EXPECT_EQ(answer("pace fast"), R"({"ok":false,"error":"pace normal, slow or click"})");
+  EXPECT_EQ(answer("reveal"), R"({"ok":false,"error":"usage: reveal on|off"})");
+  EXPECT_EQ(answer("key F6"), R"({"ok":false,"error":"key Tab, space, Return or Escape: F6"})");
+}
+
+}  // namespace
+}  // namespace kravalon

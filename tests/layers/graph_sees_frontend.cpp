@@ -1,0 +1,2 @@
+// Must not compile: the state graph lies below the front-end pieces.
+#include "frontend/session.h"

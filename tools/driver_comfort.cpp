@@ -1,0 +1,70 @@
+// The driver's commands for the reading aids: the pace, the outlines, the
+// history and the hint. The first of them also makes `state` tell the pace
+// and the outlines; until then every answer is as it always was.
+#include <iterator>
+#include <string>
+
+#include "tools/driver.h"
+#include "tools/json.h"
+
+namespace kravalon {
+namespace {
+
+constexpr std::string_view kPaceNames[] = {"normal", "slow", "click"};
+
+}  // namespace
+
+std::string Driver::cmdPace(const Words& w) {
+  for (std::size_t i = 0; i < std::size(kPaceNames); ++i)
+    if (w[1] == kPaceNames[i]) {
+      aidsTouched_ = true;
+      Settings s = ui().settings();
+      s.pace = static_cast<Pace>(i);
+      ui().setSettings(s);
+      return ok();
+    }
+  return failure("pace normal, slow or click");
+}
+
+std::string Driver::cmdReveal(const Words& w) {
+  if (w[1] != "on" && w[1] != "off") return failure("reveal on or off");
+  aidsTouched_ = true;
+  Settings s = ui().settings();
+  s.reveal = w[1] == "on";
+  ui().setSettings(s);
+  return ok();
+}
+
+std::string Driver::cmdHistory(const Words&) {
+  aidsTouched_ = true;
+  std::string lines;
+  for (const ShownLine& l : ui().history()) {
+    const Spoken s = spoken(l);
+    if (!lines.empty()) lines += ',';
+    lines += JsonObject{}
+                 .text("speaker", s.speaker)
+                 .text("text", s.text)
+                 .json("colour", jsonNumbers({l.colour.r, l.colour.g, l.colour.b}))
+                 .done();
+  }
+  return JsonObject{}.json("history", "[" + lines + "]").done();
+}
+
+// As the player asks with F5: the hint box shows the text; asked again in
+// the same state, the exact action too.
+std::string Driver::cmdHint(const Words&) {
+  aidsTouched_ = true;
+  const Hint h = ui().askHint();
+  return JsonObject{}
+      .text("hint", h.text)
+      .json("next", h.next ? jsonString(*h.next) : std::string(kJsonNull))
+      .done();
+}
+
+void Driver::addComfortState(JsonObject& f) const {
+  if (!aidsTouched_) return;
+  const Settings& s = session_.ui().settings();
+  f.text("pace", kPaceNames[static_cast<std::size_t>(s.pace)]).flag("reveal", s.reveal);
+}
+
+}  // namespace kravalon
