@@ -87,10 +87,10 @@ class Game:
         window manager ignores the request for a window it does not manage
         yet, which on a busy machine can be just after it appeared: then it
         is asked again."""
-        for _ in range(5):
+        for _ in range(8):
             run(["wmctrl", "-i", "-c", self.wid], self.env)
             try:
-                return self.process.wait(timeout=2)
+                return self.process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 pass
         self.process.kill()

@@ -76,13 +76,16 @@ export async function open(browser, { width = 1101, height = 801, clock = 'real'
 }
 
 // The page resized: the canvas is placed again before the next frame is
-// painted, which may be after this returns. Wait until it stands centred.
+// painted, which may be after this returns. Wait until it stands centred in
+// the stage, the room the controls beside it leave the game.
 export async function resize(page, size) {
   await page.setViewportSize(size);
   await page.waitForFunction(({ width, height }) => {
     const b = document.getElementById('canvas').getBoundingClientRect();
+    const s = document.getElementById('stage').getBoundingClientRect();
     return innerWidth === width && innerHeight === height
-      && Math.abs(2 * b.left + b.width - width) <= 1 && Math.abs(2 * b.top + b.height - height) <= 1;
+      && Math.abs(2 * (b.left - s.left) + b.width - s.width) <= 1
+      && Math.abs(2 * (b.top - s.top) + b.height - s.height) <= 1;
   }, size);
 }
 
