@@ -264,6 +264,15 @@ class Page {
     settingsKept_ = session_.ui().settingsRevision();
   }
 
+  void speak() {
+    if (std::string said = aloud(session_.game(), session_.ui().state()), picture = pictureName(session_.game());
+        said != said_ || picture != picture_) {
+      said_ = std::move(said);
+      picture_ = std::move(picture);
+      kravalon_aloud(said_.c_str(), picture_.c_str());
+    }
+  }
+
   // After anything happened: draw what changed, show the cursor the game
   // asks for, and keep one browser timeout for the next deadline.
   void settle() {
@@ -272,16 +281,15 @@ class Page {
       timeout_.reset();
       return;
     }
-    if (session_.draw()) present(session_.damage());
+    // What is said aloud is what is shown: only a frame drawn can change it,
+    // so a move that draws nothing builds no text.
+    if (session_.draw()) {
+      present(session_.damage());
+      speak();
+    }
     if (session_.ui().settingsRevision() != settingsKept_) {
       settingsKept_ = session_.ui().settingsRevision();
       kravalon_settings_keep(writeSettings(session_.ui().settings()).c_str());
-    }
-    if (std::string said = aloud(session_.game(), session_.ui().state()), picture = pictureName(session_.game());
-        said != said_ || picture != picture_) {
-      said_ = std::move(said);
-      picture_ = std::move(picture);
-      kravalon_aloud(said_.c_str(), picture_.c_str());
     }
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
