@@ -2,12 +2,15 @@
 
 #include "form/layout.h"
 #include "frontend/comfort_texts.h"
+#include "game/script/texts.h"
 
 namespace kravalon {
 
 namespace ct = comfort_text;
 
 std::string aloud(const TOkno& g, const UiState& ui) {
+  const Lang lang = g.okno.lang();
+  const ct::AidTexts& t = ct::aidTexts(lang);
   std::string out;
   auto line = [&](std::string_view s) {
     if (s.empty()) return;
@@ -15,44 +18,45 @@ std::string aloud(const TOkno& g, const UiState& ui) {
     out += s;
   };
   auto said = [&](const ShownLine& l) {
-    const Spoken s = spoken(l);
+    const Spoken s = spoken(l, lang);
     line(s.speaker + ": " + s.text);
   };
   const ComfortLook& aids = ui.comfort;
   if (aids.overlay == Overlay::Help) {
-    line(ct::kHelpTitle);
-    for (const ct::HelpLine& h : ct::kHelp)
+    line(t.helpTitle);
+    for (const ct::HelpLine& h : t.help)
       line(h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what));
     return out;
   }
   if (aids.overlay == Overlay::History) {
-    line(ct::kHistoryTitle);
+    line(t.historyTitle);
     for (const ShownLine& l : aids.historyInView) said(l);
     return out;
   }
   if (!g.okno.caption().empty()) said({g.okno.caption(), g.okno.captionColour()});
-  if (aids.hint) line(std::string(ct::kHintTitle) + ": " + *aids.hint);
+  if (aids.hint) line(std::string(t.hintTitle) + ": " + *aids.hint);
   if (aids.note) line(*aids.note);
   if (ui.tooltip) line(ui.tooltip->text);
-  if (ui.focused) line(def(*ui.focused).caption);
+  if (ui.focused) line(text(lang, captionText(*ui.focused)));
   if (ui.box.up) line(ui.box.caption + ": " + ui.box.text);
   return out;
 }
 
 std::string pictureName(const TOkno& g) {
-  std::string_view name = ct::kGameName;
+  const ct::AidTexts& t = ct::aidTexts(g.okno.lang());
+  std::string_view name = t.gameName;
   if (g.okno.visible(El::VAROVANI))
-    name = ct::kNoticeName;
+    name = t.noticeName;
   else if (g.okno.visible(El::OHre))
-    name = ct::kAboutName;
+    name = t.aboutName;
   else if (g.okno.visible(El::Ending))
-    name = ct::kEndingName;
+    name = t.endingName;
   else if (g.stav.Misto == kIntro)
-    name = ct::kIntroName;
-  else if (auto p = ct::placeWords(g.stav.Misto))
+    name = t.introName;
+  else if (auto p = ct::placeWords(g.okno.lang(), g.stav.Misto))
     name = p->name;
-  std::string out(ct::kGameName);
-  if (name != ct::kGameName) out += ": " + std::string(name);
+  std::string out(t.gameName);
+  if (name != t.gameName) out += ": " + std::string(name);
   return out;
 }
 

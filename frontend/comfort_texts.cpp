@@ -1,140 +1,93 @@
 #include "frontend/comfort_texts.h"
 
+#include <algorithm>
+
 namespace kravalon::comfort_text {
-
-// [SECTION] Help ------------------------------------------------------------
-
-const std::string_view kHelpTitle = "Nápověda";
-
-// clang-format off
-const std::array<HelpLine, 16> kHelp = {{
-  {"",                 "Hraje se myší:"},
-  {"levé tlačítko",    "otázka vpravo, věc dole, místo na plánu, fotografie"},
-  {"pravé tlačítko",   "do fotografie: zpátky na plán budovy"},
-  {"klik na řádek",    "další věta rozhovoru hned"},
-  {"",                 "Pomůcky (na webu tlačítka vedle hry):"},
-  {"F1",               "tato nápověda"},
-  {"F2",               "tempo čtení: normální (5 s), pomalé (10 s), na kliknutí"},
-  {"F3",               "co zaznělo: všechny věty od začátku hry"},
-  {"F4",               "ukázat, kam se dá kliknout (navštívená místa jinak)"},
-  {"F5",               "rada, kam jít dál; podruhé přesně, co udělat"},
-  {"",                 "Klávesy hry:"},
-  {"Tab",              "další tlačítko upozornění a stránky o hře"},
-  {"mezerník, Enter",  "stiskne tlačítko nebo zaškrtne políčko"},
-  {"Esc",              "zavře nápovědu a historii; v otázce znamená Ne"},
-  {"F11",              "celá obrazovka (hra v okně)"},
-  {"",                 "Zavřeš ji klávesou F1, Esc nebo kliknutím."},
-}};
-// clang-format on
-
-// [SECTION] Settings and their notes ----------------------------------------
-
-const std::array<std::string_view, 3> kPaceNotes = {
-    "Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"};
-const std::string_view kRevealOn = "Aktivní místa: ukázat";
-const std::string_view kRevealOff = "Aktivní místa: skrýt";
-
-// [SECTION] History ---------------------------------------------------------
-
-const std::string_view kHistoryTitle = "Co zaznělo";
-const std::string_view kHistoryEmpty = "Zatím nezaznělo nic.";
-const std::string_view kHistoryKeys = "kolečko, šipky: posun   F3, Esc, klik: zavřít";
-const std::string_view kPlayer = "Hrubomil";
-const std::string_view kNarrator = "vypravěč";
-
-// [SECTION] Read aloud ------------------------------------------------------
-
-const std::string_view kGameName = "Kravalon";
-const std::string_view kNoticeName = "upozornění před hrou";
-const std::string_view kIntroName = "příběh";
-const std::string_view kAboutName = "o hře a jak na ni";
-const std::string_view kEndingName = "A2 v plamenech";
-
-// [SECTION] Hints -----------------------------------------------------------
-
-const std::string_view kHintTitle = "Rada";
-const std::string_view kHintAgain = "(F5 ještě jednou: přesně, co udělat)";
-
 namespace {
 
 // clang-format off
-// name, in, to, on the plan
-constexpr std::array<PlaceWords, 17> kPlaces = {{
-  /*  2 */ {"tvůj kabinet", "ve svém kabinetu",            "do svého kabinetu",            "na svůj kabinet"},
-  /*  3 */ {"videoučebna", "ve videoučebně",              "do videoučebny",               "na videoučebnu"},
-  /*  4 */ {"Brumlavého myslivna", "v Brumlavého myslivně",       "do Brumlavého myslivny",       "na Brumlavého myslivnu"},
-  /*  5 */ {"elektrotechnické dílny", "v elektrotechnických dílnách", "do elektrotechnických dílen", "na elektrotechnické dílny"},
-  /*  6 */ {"ruční dílny", "v ručních dílnách",           "do ručních dílen",             "na ruční dílny"},
-  /*  7 */ {"malá tělocvična", "v malé tělocvičně",           "do malé tělocvičny",           "na malou tělocvičnu"},
-  /*  8 */ {"sklep", "ve sklepě",                   "do sklepa",                    "na sklep"},
-  /*  9 */ {"kancelář zástupce", "v kanceláři zástupce",        "do kanceláře zástupce",        "na kancelář zástupce"},
-  /* 10 */ {"učebna CAD", "v učebně CAD",                "do učebny CAD",                "na učebnu CAD"},
-  /* 11 */ {"elektrolaboratoře", "v elektrolaboratořích",       "do elektrolaboratoří",         "na elektrolaboratoře"},
-  /* 12 */ {"A2", "v A2",                        "do A2",                        "na A2"},
-  /* 13 */ {"učebna 16", "v učebně 16",                 "do učebny 16",                 "na učebnu 16"},
-  /* 14 */ {"bufet", "v bufetu",                    "do bufetu",                    "na bufet"},
-  /* 15 */ {"posilovna", "v posilovně",                 "do posilovny",                 "na posilovnu"},
-  /* 16 */ {"velká tělocvična", "ve velké tělocvičně",         "do velké tělocvičny",          "na velkou tělocvičnu"},
-  /* 17 */ {"kutloch školníka", "v kutlochu školníka",         "do kutlochu školníka",         "na kutloch školníka"},
-  /* 18 */ {"skříňka na třídnice", "u skříňky na třídnice",       "ke skříňce na třídnice",       "na skříňku na třídnice"},
-}};
-constexpr PlaceWords kPlanA{"plán budovy A", "na plánu budovy A", "na plán budovy A", "na šipku do budovy A"};
-constexpr PlaceWords kPlanB{"plán budovy B", "na plánu budovy B", "na plán budovy B", "na šipku do budovy B"};
-
-//                                  genitive      dative         instrumental
-constexpr std::array<std::optional<PersonWords>, 17> kPeople = {{
-  /*  2 */ std::nullopt,
-  /*  3 */ PersonWords{"Šmídlové",    "Šmídlové",    "Šmídlovou"},
-  /*  4 */ PersonWords{"Brumlavého",  "Brumlavému",  "Brumlavým"},
-  /*  5 */ PersonWords{"Kvapy",       "Kvapovi",     "Kvapou"},
-  /*  6 */ PersonWords{"Drabuse",     "Drabusovi",   "Drabusem"},
-  /*  7 */ PersonWords{"Kliše",       "Klišovi",     "Klišem"},
-  /*  8 */ std::nullopt,
-  /*  9 */ PersonWords{"Žblunka",     "Žblunkovi",   "Žblunkem"},
-  /* 10 */ PersonWords{"Kulíška",     "Kulíškovi",   "Kulíškem"},
-  /* 11 */ PersonWords{"Cvrka",       "Cvrkovi",     "Cvrkem"},
-  /* 12 */ PersonWords{"Škvora",      "Škvorovi",    "Škvorem"},
-  /* 13 */ PersonWords{"Rambala",     "Rambalovi",   "Rambalem"},
-  /* 14 */ PersonWords{"prodavače",   "prodavači",   "prodavačem"},
-  /* 15 */ PersonWords{"Ploužka",     "Ploužkovi",   "Ploužkem"},
-  /* 16 */ PersonWords{"Chrastové",   "Chrastové",   "Chrastovou"},
-  /* 17 */ PersonWords{"školníka",    "školníkovi",  "školníkem"},
-  /* 18 */ std::nullopt,
-}};
-constexpr PersonWords kPupils{"žáků", "žákům", "žáky"};
-// clang-format on
-
-}  // namespace
-
-std::optional<PlaceWords> placeWords(std::int32_t code) {
-  if (code == -2) return kPlanA;
-  if (code == -1) return kPlanB;
-  if (code < 2 || code > 18) return std::nullopt;
-  return kPlaces[static_cast<std::size_t>(code - 2)];
-}
-
-std::optional<PersonWords> personAt(std::int32_t code, bool cvrkGone) {
-  if (code < 2 || code > 18) return std::nullopt;
-  if (code == 11 && cvrkGone) return kPupils;
-  return kPeople[static_cast<std::size_t>(code - 2)];
-}
-
-std::string_view itemWords(El item) {
-  switch (item) {
-    case El::Penize: return "peníze";
-    case El::Naboje: return "náboje";
-    case El::Bulka: return "bulku";
-    case El::Zapalovac: return "zapalovač";
-    case El::Mic: return "chlupatý míč";
-    case El::Tridnice: return "třídnici TL2";
-    case El::Puska: return "pušku";
-    case El::Bysta: return "bustu Komenského";
-    case El::Olej: return "olej";
-    default: return "";
-  }
-}
-
-const HintPhrases kHintPhrases = {
+const AidTexts kCzech = {
+  .helpTitle = "Nápověda",
+  .help = {{
+    {"",                 "Hraje se myší:"},
+    {"levé tlačítko",    "otázka vpravo, věc dole, místo na plánu, fotografie"},
+    {"pravé tlačítko",   "do fotografie: zpátky na plán budovy"},
+    {"klik na řádek",    "další věta rozhovoru hned"},
+    {"",                 "Pomůcky (na webu tlačítka vedle hry):"},
+    {"F1",               "tato nápověda"},
+    {"F2",               "tempo čtení: normální (5 s), pomalé (10 s), na kliknutí"},
+    {"F3",               "co zaznělo: všechny věty od začátku hry"},
+    {"F4",               "ukázat, kam se dá kliknout (navštívená místa jinak)"},
+    {"F5",               "rada, kam jít dál; podruhé přesně, co udělat"},
+    {"",                 "Klávesy hry:"},
+    {"Tab",              "další tlačítko upozornění a stránky o hře"},
+    {"mezerník, Enter",  "stiskne tlačítko nebo zaškrtne políčko"},
+    {"Esc",              "zavře nápovědu a historii; v otázce znamená Ne"},
+    {"F11",              "celá obrazovka (hra v okně)"},
+    {"",                 "Zavřeš ji klávesou F1, Esc nebo kliknutím."},
+  }},
+  .paceNotes = {"Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"},
+  .revealOn = "Aktivní místa: ukázat",
+  .revealOff = "Aktivní místa: skrýt",
+  .historyTitle = "Co zaznělo",
+  .historyEmpty = "Zatím nezaznělo nic.",
+  .historyKeys = "kolečko, šipky: posun   F3, Esc, klik: zavřít",
+  .historyOf = " z ",
+  .player = "Hrubomil",
+  .narrator = "vypravěč",
+  .gameName = "Kravalon",
+  .noticeName = "upozornění před hrou",
+  .introName = "příběh",
+  .aboutName = "o hře a jak na ni",
+  .endingName = "A2 v plamenech",
+  .hintTitle = "Rada",
+  .hintAgain = "(F5 ještě jednou: přesně, co udělat)",
+  //  name, in, to, on the plan
+  .places = {{
+    /*  2 */ {"tvůj kabinet",           "ve svém kabinetu",             "do svého kabinetu",            "na svůj kabinet"},
+    /*  3 */ {"videoučebna",            "ve videoučebně",               "do videoučebny",               "na videoučebnu"},
+    /*  4 */ {"Brumlavého myslivna",    "v Brumlavého myslivně",        "do Brumlavého myslivny",       "na Brumlavého myslivnu"},
+    /*  5 */ {"elektrotechnické dílny", "v elektrotechnických dílnách", "do elektrotechnických dílen",  "na elektrotechnické dílny"},
+    /*  6 */ {"ruční dílny",            "v ručních dílnách",            "do ručních dílen",             "na ruční dílny"},
+    /*  7 */ {"malá tělocvična",        "v malé tělocvičně",            "do malé tělocvičny",           "na malou tělocvičnu"},
+    /*  8 */ {"sklep",                  "ve sklepě",                    "do sklepa",                    "na sklep"},
+    /*  9 */ {"kancelář zástupce",      "v kanceláři zástupce",         "do kanceláře zástupce",        "na kancelář zástupce"},
+    /* 10 */ {"učebna CAD",             "v učebně CAD",                 "do učebny CAD",                "na učebnu CAD"},
+    /* 11 */ {"elektrolaboratoře",      "v elektrolaboratořích",        "do elektrolaboratoří",         "na elektrolaboratoře"},
+    /* 12 */ {"A2",                     "v A2",                         "do A2",                        "na A2"},
+    /* 13 */ {"učebna 16",              "v učebně 16",                  "do učebny 16",                 "na učebnu 16"},
+    /* 14 */ {"bufet",                  "v bufetu",                     "do bufetu",                    "na bufet"},
+    /* 15 */ {"posilovna",              "v posilovně",                  "do posilovny",                 "na posilovnu"},
+    /* 16 */ {"velká tělocvična",       "ve velké tělocvičně",          "do velké tělocvičny",          "na velkou tělocvičnu"},
+    /* 17 */ {"kutloch školníka",       "v kutlochu školníka",          "do kutlochu školníka",         "na kutloch školníka"},
+    /* 18 */ {"skříňka na třídnice",    "u skříňky na třídnice",        "ke skříňce na třídnice",       "na skříňku na třídnice"},
+  }},
+  .planA = {"plán budovy A", "na plánu budovy A", "na plán budovy A", "na šipku do budovy A"},
+  .planB = {"plán budovy B", "na plánu budovy B", "na plán budovy B", "na šipku do budovy B"},
+  //                      genitive       dative         instrumental
+  .people = {{
+    /*  2 */ std::nullopt,
+    /*  3 */ PersonWords{"Šmídlové",    "Šmídlové",    "Šmídlovou"},
+    /*  4 */ PersonWords{"Brumlavého",  "Brumlavému",  "Brumlavým"},
+    /*  5 */ PersonWords{"Kvapy",       "Kvapovi",     "Kvapou"},
+    /*  6 */ PersonWords{"Drabuse",     "Drabusovi",   "Drabusem"},
+    /*  7 */ PersonWords{"Kliše",       "Klišovi",     "Klišem"},
+    /*  8 */ std::nullopt,
+    /*  9 */ PersonWords{"Žblunka",     "Žblunkovi",   "Žblunkem"},
+    /* 10 */ PersonWords{"Kulíška",     "Kulíškovi",   "Kulíškem"},
+    /* 11 */ PersonWords{"Cvrka",       "Cvrkovi",     "Cvrkem"},
+    /* 12 */ PersonWords{"Škvora",      "Škvorovi",    "Škvorem"},
+    /* 13 */ PersonWords{"Rambala",     "Rambalovi",   "Rambalem"},
+    /* 14 */ PersonWords{"prodavače",   "prodavači",   "prodavačem"},
+    /* 15 */ PersonWords{"Ploužka",     "Ploužkovi",   "Ploužkem"},
+    /* 16 */ PersonWords{"Chrastové",   "Chrastové",   "Chrastovou"},
+    /* 17 */ PersonWords{"školníka",    "školníkovi",  "školníkem"},
+    /* 18 */ std::nullopt,
+  }},
+  .pupils = {"žáků", "žákům", "žáky"},
+  .items = {"peníze", "náboje", "bulku", "zapalovač", "chlupatý míč", "třídnici TL2", "pušku",
+            "bustu Komenského", "olej"},
+  .phrases = {
     .notice = "Přečti si upozornění a zaškrtni všechna čtyři políčka.",
     .continueNotice = "Políčka jsou zaškrtnutá: klikni na „{button}“.",
     .aboutPage = "Zavři stránku o hře tlačítkem „{button}“.",
@@ -164,6 +117,181 @@ const HintPhrases kHintPhrases = {
     .whereOnPlan = {"nahoře vlevo", "nahoře uprostřed", "nahoře vpravo",
                     "uprostřed vlevo", "uprostřed", "uprostřed vpravo",
                     "dole vlevo", "dole uprostřed", "dole vpravo"},
+  },
 };
+
+// The places and people as the English lines call them; names keep their
+// Czech spelling, and English needs no cases, so each person is one word.
+const AidTexts kEnglish = {
+  .helpTitle = "Help",
+  .help = {{
+    {"",                 "Played with the mouse:"},
+    {"left button",      "a question on the right, a thing below, a place, a photo"},
+    {"right button",     "in the photograph: back to the plan of the building"},
+    {"click the line",   "the next line of the talk at once"},
+    {"",                 "Reading aids (on the web page, buttons beside the game):"},
+    {"F1",               "this help"},
+    {"F2",               "reading pace: normal (5 s), slow (10 s), on click"},
+    {"F3",               "what was said: every line since the game began"},
+    {"F4",               "show where to click (places visited look different)"},
+    {"F5",               "a hint where to go next; twice, exactly what to do"},
+    {"",                 "The game's keys:"},
+    {"Tab",              "the next button of the notice and the about page"},
+    {"space, Enter",     "presses the button or ticks the box"},
+    {"Esc",              "closes help and history; in the question it means No"},
+    {"F11",              "full screen (the game in a window)"},
+    {"",                 "Close this with F1, Esc or a click."},
+  }},
+  .paceNotes = {"Reading pace: normal (5 s)", "Reading pace: slow (10 s)", "Reading pace: on click"},
+  .revealOn = "Hot-spots: shown",
+  .revealOff = "Hot-spots: hidden",
+  .historyTitle = "What was said",
+  .historyEmpty = "Nothing has been said yet.",
+  .historyKeys = "wheel, arrows: scroll   F3, Esc, click: close",
+  .historyOf = " of ",
+  .player = "Hrubomil",
+  .narrator = "narrator",
+  .gameName = "Kravalon",
+  .noticeName = "the notice before the game",
+  .introName = "the story",
+  .aboutName = "about the game and how to play it",
+  .endingName = "A2 in flames",
+  .hintTitle = "Hint",
+  .hintAgain = "(F5 once more: exactly what to do)",
+  .places = {{
+    /*  2 */ {"your office",              "in your office",                "to your office",                "your office"},
+    /*  3 */ {"the video room",           "in the video room",             "to the video room",             "the video room"},
+    /*  4 */ {"Brumlavý's hunting lodge", "in Brumlavý's hunting lodge",   "to Brumlavý's hunting lodge",   "Brumlavý's hunting lodge"},
+    /*  5 */ {"the electro workshops",    "in the electro workshops",      "to the electro workshops",      "the electro workshops"},
+    /*  6 */ {"the metalwork shop",       "in the metalwork shop",         "to the metalwork shop",         "the metalwork shop"},
+    /*  7 */ {"the small gym",            "in the small gym",              "to the small gym",              "the small gym"},
+    /*  8 */ {"the cellar",               "in the cellar",                 "to the cellar",                 "the cellar"},
+    /*  9 */ {"the deputy head's office", "in the deputy head's office",   "to the deputy head's office",   "the deputy head's office"},
+    /* 10 */ {"the CAD room",             "in the CAD room",               "to the CAD room",               "the CAD room"},
+    /* 11 */ {"the electro labs",         "in the electro labs",           "to the electro labs",           "the electro labs"},
+    /* 12 */ {"A2",                       "in A2",                         "to A2",                         "A2"},
+    /* 13 */ {"Room 16",                  "in Room 16",                    "to Room 16",                    "Room 16"},
+    /* 14 */ {"the tuck shop",            "in the tuck shop",              "to the tuck shop",              "the tuck shop"},
+    /* 15 */ {"the weights room",         "in the weights room",           "to the weights room",           "the weights room"},
+    /* 16 */ {"the big gym",              "in the big gym",                "to the big gym",                "the big gym"},
+    /* 17 */ {"the caretaker's den",      "in the caretaker's den",        "to the caretaker's den",        "the caretaker's den"},
+    /* 18 */ {"the register cabinet",     "at the register cabinet",       "to the register cabinet",       "the register cabinet"},
+  }},
+  .planA = {"the plan of building A", "on the plan of building A", "to the plan of building A", "the arrow to building A"},
+  .planB = {"the plan of building B", "on the plan of building B", "to the plan of building B", "the arrow to building B"},
+  .people = {{
+    /*  2 */ std::nullopt,
+    /*  3 */ PersonWords{"Šmídlová",      "Šmídlová",      "Šmídlová"},
+    /*  4 */ PersonWords{"Brumlavý",      "Brumlavý",      "Brumlavý"},
+    /*  5 */ PersonWords{"Kvapa",         "Kvapa",         "Kvapa"},
+    /*  6 */ PersonWords{"Drabus",        "Drabus",        "Drabus"},
+    /*  7 */ PersonWords{"Kliš",          "Kliš",          "Kliš"},
+    /*  8 */ std::nullopt,
+    /*  9 */ PersonWords{"Žblunk",        "Žblunk",        "Žblunk"},
+    /* 10 */ PersonWords{"Kulíšek",       "Kulíšek",       "Kulíšek"},
+    /* 11 */ PersonWords{"Cvrk",          "Cvrk",          "Cvrk"},
+    /* 12 */ PersonWords{"Škvor",         "Škvor",         "Škvor"},
+    /* 13 */ PersonWords{"Rambal",        "Rambal",        "Rambal"},
+    /* 14 */ PersonWords{"the vendor",    "the vendor",    "the vendor"},
+    /* 15 */ PersonWords{"Ploužek",       "Ploužek",       "Ploužek"},
+    /* 16 */ PersonWords{"Chrastová",     "Chrastová",     "Chrastová"},
+    /* 17 */ PersonWords{"the caretaker", "the caretaker", "the caretaker"},
+    /* 18 */ std::nullopt,
+  }},
+  .pupils = {"the pupils", "the pupils", "the pupils"},
+  .items = {"the money", "the bullets", "the roll", "the lighter", "the hairy ball",
+            "the TL2 register", "the rifle", "the bust of Comenius", "the oil"},
+  .phrases = {
+    .notice = "Read the notice and tick all four boxes.",
+    .continueNotice = "All four boxes are ticked: click \"{button}\".",
+    .aboutPage = "Close the about page with the \"{button}\" button.",
+    .noGame = "Start playing: click \"{button}\" at the top.",
+    .intro = "Read what the game is about, then get stuck in.",
+    .introExact = "Click \"{button}\" under the story.",
+    .ending = "Done, A2 is ablaze! The \"{button}\" button starts a new game.",
+    .lost = "The game doesn't know this situation and I can't see a way out. Try a new game.",
+    .box = "Answer the question first: \"No\" takes you back to your game.",
+    .goTo = "Go {to}.",
+    .goToPerson = "Go {to} and see {ins}.",
+    .askHere = "Ask something here {in}.",
+    .askPersonHere = "Here {in}, ask {gen} something.",
+    .giveHere = "Here {in}, give {dat} something.",
+    .useHere = "Here {in}, use something you're carrying.",
+    .lookHere = "Have a look around here {in}.",
+    .askExact = "Click the question \"{question}\" on the right.",
+    .askPersonExact = "Ask {gen}: click \"{question}\" on the right.",
+    .giveExact = "Give {dat} {item} (it's down among your things).",
+    .useExact = "Use {item} (it's down among your things).",
+    .pressExact = "Left-click in the photograph.",
+    .pressBothExact = "Press the left and right buttons in the photograph at once.",
+    .listen = "Listen to what's being said. A click on the message line hurries the talk along.",
+    .leaveToPlan = "Right-click in the photograph: you'll go back to the plan.",
+    .clickOnPlan = "On the plan, click {plan} ({where}).",
+    .toOtherPlan = "On the plan, click {plan}.",
+    .whereOnPlan = {"top left", "top centre", "top right",
+                    "middle left", "middle", "middle right",
+                    "bottom left", "bottom centre", "bottom right"},
+  },
+};
+// clang-format on
+
+}  // namespace
+
+const AidTexts& aidTexts(Lang lang) { return lang == Lang::En ? kEnglish : kCzech; }
+
+void forEachText(const AidTexts& t, const std::function<void(std::string_view)>& f) {
+  f(t.helpTitle);
+  for (const HelpLine& h : t.help) {
+    f(h.keys);
+    f(h.what);
+  }
+  for (auto s : t.paceNotes) f(s);
+  for (auto s : {t.revealOn, t.revealOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
+                 t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,
+                 t.endingName, t.hintTitle, t.hintAgain})
+    f(s);
+  auto place = [&](const PlaceWords& p) {
+    for (auto s : {p.name, p.in, p.to, p.onPlan}) f(s);
+  };
+  auto person = [&](const PersonWords& p) {
+    for (auto s : {p.genitive, p.dative, p.instrumental}) f(s);
+  };
+  for (const PlaceWords& p : t.places) place(p);
+  place(t.planA);
+  place(t.planB);
+  for (const auto& p : t.people)
+    if (p) person(*p);
+  person(t.pupils);
+  for (auto s : t.items) f(s);
+  const HintPhrases& p = t.phrases;
+  for (auto s : {p.notice, p.continueNotice, p.aboutPage, p.noGame, p.intro, p.introExact, p.ending,
+                 p.lost, p.box, p.goTo, p.goToPerson, p.askHere, p.askPersonHere, p.giveHere,
+                 p.useHere, p.lookHere, p.askExact, p.askPersonExact, p.giveExact, p.useExact,
+                 p.pressExact, p.pressBothExact, p.listen, p.leaveToPlan, p.clickOnPlan,
+                 p.toOtherPlan})
+    f(s);
+  for (auto s : p.whereOnPlan) f(s);
+}
+
+std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code) {
+  const AidTexts& t = aidTexts(lang);
+  if (code == -2) return t.planA;
+  if (code == -1) return t.planB;
+  if (code < 2 || code > 18) return std::nullopt;
+  return t.places[static_cast<std::size_t>(code - 2)];
+}
+
+std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone) {
+  const AidTexts& t = aidTexts(lang);
+  if (code < 2 || code > 18) return std::nullopt;
+  if (code == 11 && cvrkGone) return t.pupils;
+  return t.people[static_cast<std::size_t>(code - 2)];
+}
+
+std::string_view itemWords(Lang lang, El item) {
+  const auto at = std::find(kItems.begin(), kItems.end(), item);
+  if (at == kItems.end()) return {};
+  return aidTexts(lang).items[static_cast<std::size_t>(at - kItems.begin())];
+}
 
 }  // namespace kravalon::comfort_text

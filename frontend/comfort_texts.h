@@ -1,45 +1,23 @@
-// Every Czech text of the reading aids (help, history, hints, the notes a
-// setting shows when it changes), in one table of its own, so that the
-// aids can be given another language by giving this file another table.
+// Every text of the reading aids (help, history, hints, the notes a setting
+// shows when it changes), one table per language, chosen by aidTexts() and
+// by nothing else.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "form/element.h"
+#include "form/lang.h"
 
 namespace kravalon::comfort_text {
-
-// [SECTION] Help ------------------------------------------------------------
 
 struct HelpLine {
   std::string_view keys;  // empty for a heading or a line of its own
   std::string_view what;
 };
-extern const std::string_view kHelpTitle;
-extern const std::array<HelpLine, 16> kHelp;
-
-// [SECTION] Settings and their notes ----------------------------------------
-
-extern const std::array<std::string_view, 3> kPaceNotes;  // normal, slow, click
-extern const std::string_view kRevealOn, kRevealOff;
-
-// [SECTION] History ---------------------------------------------------------
-
-extern const std::string_view kHistoryTitle, kHistoryEmpty, kHistoryKeys;
-// Who says a line that names no speaker of its own.
-extern const std::string_view kPlayer, kNarrator;
-
-// [SECTION] Read aloud ------------------------------------------------------
-
-// What the page's picture is called while no place is shown.
-extern const std::string_view kGameName, kNoticeName, kIntroName, kAboutName, kEndingName;
-
-// [SECTION] Hints -----------------------------------------------------------
-
-extern const std::string_view kHintTitle, kHintAgain;
 
 // A place as a sentence names it: where one is in it, where one goes to it,
 // and what one clicks on the plan.
@@ -49,20 +27,14 @@ struct PlaceWords {
   std::string_view to;      // "do bufetu"
   std::string_view onPlan;  // "na bufet"
 };
-// For the place codes 2 to 18, and the two plans (in: "na plánu budovy A").
-std::optional<PlaceWords> placeWords(std::int32_t code);
 
-// Whom one meets in a place, in the cases a hint needs.
+// Whom one meets in a place, in the cases a hint needs (a language without
+// cases gives the same word thrice).
 struct PersonWords {
   std::string_view genitive;      // zeptej se Kvapy
   std::string_view dative;        // dej Kvapovi
   std::string_view instrumental;  // zajdi za Kvapou
 };
-// Nobody in the empty places; the pupils in the laboratories once Cvrk is gone.
-std::optional<PersonWords> personAt(std::int32_t code, bool cvrkGone);
-
-// An item as what one hands over (accusative).
-std::string_view itemWords(El item);
 
 // The sentences, each with {gaps} the hint fills in: {in} {to} {plan}
 // {gen} {dat} {ins} {item} {question} {button}.
@@ -76,6 +48,45 @@ struct HintPhrases {
   // left to right.
   std::array<std::string_view, 9> whereOnPlan;
 };
-extern const HintPhrases kHintPhrases;
+
+struct AidTexts {
+  // Help.
+  std::string_view helpTitle;
+  std::array<HelpLine, 16> help;
+  // Settings and their notes.
+  std::array<std::string_view, 3> paceNotes;  // normal, slow, click
+  std::string_view revealOn, revealOff;
+  // History; `historyOf` joins the lines in view to their count: "1–20 z 45".
+  std::string_view historyTitle, historyEmpty, historyKeys, historyOf;
+  // Who says a line that names no speaker of its own.
+  std::string_view player, narrator;
+  // What the page's picture is called while no place is shown.
+  std::string_view gameName, noticeName, introName, aboutName, endingName;
+  // Hints.
+  std::string_view hintTitle, hintAgain;
+  std::array<PlaceWords, 17> places;  // the place codes 2 to 18
+  PlaceWords planA, planB;            // in: "na plánu budovy A"
+  std::array<std::optional<PersonWords>, 17> people;  // nobody in the empty places
+  PersonWords pupils;                 // in the laboratories once Cvrk is gone
+  std::array<std::string_view, 9> items;  // as handed over, in the order of kItems
+  HintPhrases phrases;
+};
+
+const AidTexts& aidTexts(Lang lang);
+
+// Every text of a table, field by field in the order they are declared, the
+// same in each language; a phrase comes with its {gaps}.
+void forEachText(const AidTexts& t, const std::function<void(std::string_view)>& f);
+
+// The items one carries, in the order of AidTexts::items.
+inline constexpr std::array<El, 9> kItems = {El::Penize, El::Naboje,  El::Bulka,
+                                             El::Zapalovac, El::Mic, El::Tridnice,
+                                             El::Puska,  El::Bysta,  El::Olej};
+
+// For the place codes 2 to 18, and the two plans (-2 and -1).
+std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code);
+std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone);
+// An item as what one hands over; empty for anything else.
+std::string_view itemWords(Lang lang, El item);
 
 }  // namespace kravalon::comfort_text

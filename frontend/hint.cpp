@@ -10,6 +10,7 @@
 #include "form/layout.h"
 #include "frontend/comfort_texts.h"
 #include "frontend/embed.h"
+#include "game/script/texts.h"
 #include "game/world/places.h"
 #include "graph/guide.h"
 
@@ -46,11 +47,11 @@ std::string fill(std::string_view phrase, const Gaps& g) {
 }
 
 // Where on its plan a hot-spot stands, by thirds of the plan.
-std::string_view whereOnPlan(El spot) {
+std::string_view whereOnPlan(const ct::HintPhrases& p, El spot) {
   const Rect r = def(spot).rect, plan = def(def(spot).parent).rect;
   int col = std::min(2, (r.x + r.w / 2) * 3 / plan.w);
   int row = std::min(2, (r.y + r.h / 2) * 3 / plan.h);
-  return ct::kHintPhrases.whereOnPlan[static_cast<std::size_t>(row * 3 + col)];
+  return p.whereOnPlan[static_cast<std::size_t>(row * 3 + col)];
 }
 
 std::optional<std::int32_t> codeOfHotSpot(El e) {
@@ -63,14 +64,18 @@ bool isItem(El e) { return def(e).parent == El::Veci; }
 // Things one uses rather than hands to somebody.
 bool isTool(El e) { return e == El::Olej || e == El::Zapalovac; }
 
+Lang langOf(const TOkno& g) { return g.okno.lang(); }
+const ct::HintPhrases& phrasesOf(const TOkno& g) { return ct::aidTexts(langOf(g)).phrases; }
+std::string_view captionOf(const TOkno& g, El e) { return text(langOf(g), captionText(e)); }
+
 Gaps gapsAt(std::int32_t place, const TOkno& g) {
   Gaps gaps;
-  if (auto p = ct::placeWords(place)) {
+  if (auto p = ct::placeWords(langOf(g), place)) {
     gaps.in = p->in;
     gaps.to = p->to;
     gaps.plan = p->onPlan;
   }
-  if (auto who = ct::personAt(place, g.stav[Flag::BulkaSnedena])) {
+  if (auto who = ct::personAt(langOf(g), place, g.stav[Flag::BulkaSnedena])) {
     gaps.gen = who->genitive;
     gaps.dat = who->dative;
     gaps.ins = who->instrumental;
@@ -80,7 +85,7 @@ Gaps gapsAt(std::int32_t place, const TOkno& g) {
 
 // Where to go, or whom to see there.
 std::string whereTo(const Way& w, const TOkno& g) {
-  const auto& p = ct::kHintPhrases;
+  const auto& p = phrasesOf(g);
   const Move& goal = *w.goal;
   Gaps gaps = gapsAt(w.goalPlace, g);
   const bool someone = !gaps.gen.empty();
@@ -95,7 +100,7 @@ std::string whereTo(const Way& w, const TOkno& g) {
 
 // The next action itself.
 std::string exactly(const Move& m, const TOkno& g) {
-  const auto& p = ct::kHintPhrases;
+  const auto& p = phrasesOf(g);
   Gaps gaps = gapsAt(g.stav.Misto, g);
   const bool someone = !gaps.gen.empty();
   switch (m.kind) {
@@ -109,29 +114,29 @@ std::string exactly(const Move& m, const TOkno& g) {
   }
   const El e = m.element;
   if (e == El::JduDoToho) {
-    gaps.button = def(e).caption;
+    gaps.button = captionOf(g, e);
     return fill(p.introExact, gaps);
   }
   if (e == El::NaPlanA || e == El::NaPlanB) {
-    gaps.plan = ct::placeWords(e == El::NaPlanA ? kPlanA : kPlanB)->onPlan;
+    gaps.plan = ct::placeWords(langOf(g), e == El::NaPlanA ? kPlanA : kPlanB)->onPlan;
     return fill(p.toOtherPlan, gaps);
   }
   if (auto code = codeOfHotSpot(e)) {
-    gaps.plan = ct::placeWords(*code)->onPlan;
-    gaps.where = whereOnPlan(e);
+    gaps.plan = ct::placeWords(langOf(g), *code)->onPlan;
+    gaps.where = whereOnPlan(p, e);
     return fill(p.clickOnPlan, gaps);
   }
   if (isItem(e)) {
-    gaps.item = ct::itemWords(e);
+    gaps.item = ct::itemWords(langOf(g), e);
     return fill(isTool(e) || !someone ? p.useExact : p.giveExact, gaps);
   }
-  gaps.question = def(e).caption;
+  gaps.question = captionOf(g, e);
   return fill(someone ? p.askPersonExact : p.askExact, gaps);
 }
 
-std::string withButton(std::string_view phrase, El button) {
+std::string withButton(const TOkno& g, std::string_view phrase, El button) {
   Gaps gaps;
-  gaps.button = def(button).caption;
+  gaps.button = captionOf(g, button);
   return fill(phrase, gaps);
 }
 
@@ -166,7 +171,7 @@ const DistanceTable& storedDistances() {
 }
 
 Hint hintFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distances) {
-  const auto& p = ct::kHintPhrases;
+  const auto& p = phrasesOf(g);
   if (boxUp) return {std::string(p.box), "key Escape"};
   const Way w = wayFrom(g, distances);
   Hint h;
@@ -174,12 +179,12 @@ Hint hintFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distan
   using S = Way::Situation;
   switch (w.situation) {
     case S::Notice:
-      h.text = w.next->element == El::Button1 ? withButton(p.continueNotice, El::Button1)
+      h.text = w.next->element == El::Button1 ? withButton(g, p.continueNotice, El::Button1)
                                               : std::string(p.notice);
       return h;
-    case S::AboutPage: h.text = withButton(p.aboutPage, El::OKi); return h;
-    case S::NoGame: h.text = withButton(p.noGame, El::NewGame); return h;
-    case S::Ending: h.text = withButton(p.ending, El::NewGame); return h;
+    case S::AboutPage: h.text = withButton(g, p.aboutPage, El::OKi); return h;
+    case S::NoGame: h.text = withButton(g, p.noGame, El::NewGame); return h;
+    case S::Ending: h.text = withButton(g, p.ending, El::NewGame); return h;
     case S::Lost: h.text = std::string(p.lost); return h;
     case S::Playing: break;
   }

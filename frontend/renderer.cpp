@@ -485,48 +485,46 @@ struct Renderer::Impl {
     return body;
   }
 
-  void drawHelp(Canvas c) {
-    namespace ct = comfort_text;
-    Rect body = drawPage(c, ct::kHelpTitle, kWhite);
+  void drawHelp(Canvas c, const comfort_text::AidTexts& words) {
+    Rect body = drawPage(c, words.helpTitle, kWhite);
     const int lineH = fonts.lineHeight(FontId::Sans11) + 5;
     int y = body.y + 8;
-    for (const ct::HelpLine& l : ct::kHelp) {
+    for (const comfort_text::HelpLine& l : words.help) {
       if (l.keys.empty()) {
-        c.text(fonts.text(FontId::SansBold11, l.what), body.x + 10, y, kBlack);
+        c.text(fonts.text(FontId::SansBold11, l.what), kHelpHeadingX, y, kBlack);
       } else {
-        c.text(fonts.text(FontId::SansBold11, l.keys), body.x + 22, y, kTitleBar);
-        c.text(fonts.text(FontId::Sans11, l.what), body.x + 130, y, kBlack);
+        c.text(fonts.text(FontId::SansBold11, l.keys), kHelpKeysX, y, kTitleBar);
+        c.text(fonts.text(FontId::Sans11, l.what), kHelpWhatX, y, kBlack);
       }
       y += lineH;
     }
   }
 
-  void drawHistory(Canvas c, const ComfortLook& look) {
-    namespace ct = comfort_text;
-    std::string title(ct::kHistoryTitle);
+  void drawHistory(Canvas c, const ComfortLook& look, const comfort_text::AidTexts& words) {
+    std::string title(words.historyTitle);
     if (look.historyCount > 0)
       title += "  (" + std::to_string(look.historyFirst + 1) + "–" +
                std::to_string(look.historyFirst + static_cast<int>(look.historyInView.size())) +
-               " z " + std::to_string(look.historyCount) + ")";
+               std::string(words.historyOf) + std::to_string(look.historyCount) + ")";
     Rect body = drawPage(c, title, kYellow);
     const int lineH = fonts.lineHeight(FontId::MonoBold11) + 2;
     int y = body.y + 4;
     if (look.historyInView.empty())
-      c.text(fonts.text(FontId::MonoBold11, ct::kHistoryEmpty), body.x + 4, y, kNarratorGrey);
+      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, kNarratorGrey);
     for (const ShownLine& l : look.historyInView) {
       c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, l.colour);
       y += lineH;
     }
-    const TextMask& keys = fonts.text(FontId::Sans11, ct::kHistoryKeys);
+    const TextMask& keys = fonts.text(FontId::Sans11, words.historyKeys);
     c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
   }
 
   void drawComfort(const WindowModel& w, const ComfortLook& look, Canvas c) {
-    if (look.overlay == Overlay::Help) return drawHelp(c);
-    if (look.overlay == Overlay::History) return drawHistory(c, look);
+    const comfort_text::AidTexts& words = comfort_text::aidTexts(w.lang());
+    if (look.overlay == Overlay::Help) return drawHelp(c, words);
+    if (look.overlay == Overlay::History) return drawHistory(c, look, words);
     if (look.hint) drawHint(c, *look.hint);
     if (look.note) drawNote(c, *look.note);
-    (void)w;
   }
 
   // A Yes/No question cannot be closed without an answer, so its close

@@ -42,6 +42,10 @@ class Renderer {
   int hintLines(const std::string& text) const;
   static constexpr int kHintMostLines = 4;
 
+  // Where the help page's keys and what they do begin, from the window's
+  // left edge; a heading begins at kHelpHeadingX.
+  static constexpr int kHelpHeadingX = 13, kHelpKeysX = 25, kHelpWhatX = 133;
+
   // Where the modal box and its buttons stand, for hit-testing them.
   BoxGeometry boxGeometry(const MessageBoxState& box) const;
 

@@ -25,7 +25,7 @@
 
 namespace kravalon {
 
-Spoken spoken(const ShownLine& line) {
+Spoken spoken(const ShownLine& line, Lang lang) {
   constexpr Rgb kNarratorGrey{80, 80, 80};
   const std::string& t = line.text;
   const std::size_t colon = t.find(": ");
@@ -36,8 +36,9 @@ Spoken spoken(const ShownLine& line) {
         std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (capitals) return {std::string(name), t.substr(colon + 2)};
   }
-  if (line.colour == kNarratorGrey) return {std::string(comfort_text::kNarrator), t};
-  return {std::string(comfort_text::kPlayer), t};
+  const comfort_text::AidTexts& words = comfort_text::aidTexts(lang);
+  if (line.colour == kNarratorGrey) return {std::string(words.narrator), t};
+  return {std::string(words.player), t};
 }
 
 void Ui::setSettings(const Settings& s) {
@@ -100,19 +101,20 @@ bool Ui::comfortKey(Key k) {
     else
       c.overlay = page;
   };
+  const comfort_text::AidTexts& words = comfort_text::aidTexts(game_.okno.lang());
   Settings s = c.settings;
   switch (k) {
     case Key::F1: openPage(Overlay::Help); return true;
     case Key::F2:
       s.pace = s.pace == Pace::Normal ? Pace::Slow : s.pace == Pace::Slow ? Pace::Click : Pace::Normal;
       setSettings(s);
-      note(comfort_text::kPaceNotes[static_cast<std::size_t>(s.pace)]);
+      note(words.paceNotes[static_cast<std::size_t>(s.pace)]);
       return true;
     case Key::F3: openPage(Overlay::History); return true;
     case Key::F4:
       s.reveal = !s.reveal;
       setSettings(s);
-      note(s.reveal ? comfort_text::kRevealOn : comfort_text::kRevealOff);
+      note(s.reveal ? words.revealOn : words.revealOff);
       return true;
     case Key::F5:
       if (c.hint && hintExact_ && hintAsked_ == game_.okno.revision())

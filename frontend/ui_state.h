@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/element.h"
+#include "form/lang.h"
 #include "form/rgb.h"
 
 namespace kravalon {
@@ -61,7 +62,8 @@ struct Spoken {
   std::string speaker;
   std::string text;
 };
-Spoken spoken(const ShownLine& line);
+// The player and the narrator are named in the window's language.
+Spoken spoken(const ShownLine& line, Lang lang);
 
 struct ComfortLook {
   Settings settings;

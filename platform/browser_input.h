@@ -75,6 +75,7 @@ inline bool keptFromBrowser(unsigned long keyCode, bool ctrl) {
 class BrowserMouse {
  public:
   BrowserMouse(int width, int height) : width_(width), height_(height) {}
+  int height() const { return height_; }
 
   // Positions are in CSS pixels from the canvas's top left corner, the
   // canvas shown cssWidth x cssHeight. A game pixel can be less than a CSS
@@ -142,12 +143,15 @@ class BrowserMouse {
 // the mouse leaves the picture (a lifted finger points at nothing): a
 // short touch is a left click; one held kLongPress or longer, or one that
 // a second finger joined, is a right click. A finger that slid further
-// than kSlop only pointed. A cancelled gesture (the browser took it) only
-// leaves.
+// than kSlop only pointed; sliding up or down it also turns the wheel, a
+// notch for every kNotch game pixels, so that a finger scrolls the history
+// as it scrolls a page (the game heeds the wheel nowhere else). A cancelled
+// gesture (the browser took it) only leaves.
 class BrowserTouch {
  public:
   static constexpr double kSlop = 8;  // CSS pixels: a still finger trembles
   static constexpr std::int64_t kLongPress = 500;  // ms
+  static constexpr double kNotch = 42;  // game pixels: the three history lines a notch scrolls
 
   explicit BrowserTouch(BrowserMouse& mouse) : mouse_(mouse) {}
 
@@ -160,7 +164,7 @@ class BrowserTouch {
     }
     first_ = id;
     startX_ = x_ = cssX;
-    startY_ = y_ = cssY;
+    startY_ = y_ = notchY_ = cssY;
     since_ = now;
     joined_ = slid_ = cancelled_ = false;
     mouse_.moved(x_, y_, cssWidth, cssHeight, out);
@@ -173,6 +177,13 @@ class BrowserTouch {
     y_ = cssY;
     if (std::hypot(x_ - startX_, y_ - startY_) > kSlop) slid_ = true;
     mouse_.moved(x_, y_, cssWidth, cssHeight, out);
+    if (!slid_ || cssHeight <= 0) return;
+    const double notch = kNotch * cssHeight / mouse_.height();
+    // Up the page is on through the history, as a wheel turned towards the player.
+    const int notches = static_cast<int>((notchY_ - y_) / notch);
+    if (notches == 0) return;
+    notchY_ -= notches * notch;
+    out.push_back({.kind = PageInput::Kind::Wheel, .notches = notches});
   }
 
   // A finger lifted, or the browser cancelled it.
@@ -194,6 +205,7 @@ class BrowserTouch {
   int fingers_ = 0;
   int first_ = 0;
   double startX_ = 0, startY_ = 0, x_ = 0, y_ = 0;
+  double notchY_ = 0;  // where the finger was at the last notch
   std::int64_t since_ = 0;
   bool joined_ = false, slid_ = false, cancelled_ = false;
 };

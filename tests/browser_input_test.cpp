@@ -16,13 +16,15 @@ struct Seen {
   Kind kind;
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
+  int notches = 0;
   bool operator==(const Seen&) const = default;
 };
 
 std::vector<Seen> seen(const std::vector<PageInput>& in) {
   std::vector<Seen> out;
   for (const PageInput& i : in)
-    out.push_back({i.kind, i.x, i.y, i.kind == Kind::Down || i.kind == Kind::Up ? i.button : MouseButton::Left});
+    out.push_back({i.kind, i.x, i.y, i.kind == Kind::Down || i.kind == Kind::Up ? i.button : MouseButton::Left,
+                   i.notches});
   return out;
 }
 
@@ -166,6 +168,22 @@ TEST(BrowserTouch, ASlidingFingerOnlyPointsAndACancelledOneOnlyLeaves) {
             (std::vector<Seen>{{Kind::Move, 50, 25}, {Kind::Leave}}));
   // A lift with no finger down (it came down before the page listened).
   EXPECT_EQ(touched({{Finger::Lift, 1}}), std::vector<Seen>{});
+}
+
+// A notch is 42 game pixels, 84 CSS pixels at this scale; the finger's
+// way between notches carries over, and sliding back turns the wheel back.
+TEST(BrowserTouch, ASlideUpOrDownTurnsTheWheelANotchPerThreeLines) {
+  EXPECT_EQ(touched({{Finger::Down, 1, 101, 301}, {Finger::Slide, 1, 101, 251}, {Finger::Slide, 1, 101, 201},
+                     {Finger::Slide, 1, 101, 20}, {Finger::Slide, 1, 101, 300}, {Finger::Lift, 1}}),
+            (std::vector<Seen>{{Kind::Move, 50, 150},
+                               {Kind::Move, 50, 125},
+                               {Kind::Move, 50, 100},
+                               {Kind::Wheel, 0, 0, MouseButton::Left, 1},
+                               {Kind::Move, 50, 10},
+                               {Kind::Wheel, 0, 0, MouseButton::Left, 2},
+                               {Kind::Move, 50, 150},
+                               {Kind::Wheel, 0, 0, MouseButton::Left, -2},
+                               {Kind::Leave}}));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "frontend/aloud.h"
+#include "frontend/comfort_texts.h"
+#include "frontend/fonts.h"
 #include "frontend/hint.h"
 #include "game_fixture.h"
 #include "graph/moves.h"
@@ -185,14 +188,17 @@ TEST_F(Aids, HintAtTheEndAndWithTheBoxUp) {
 }
 
 // Every hint of every state met on many games, asked once and twice, fits
-// the box it stands in.
-TEST(HintBox, EveryHintFits) {
+// the box it stands in, in either language.
+class HintBox : public ::testing::TestWithParam<Lang> {};
+
+TEST_P(HintBox, EveryHintFits) {
   Renderer renderer;
   std::mt19937 random(7);
   std::vector<Move> moves;
   std::size_t asked = 0;
   for (int game = 0; game < 40; ++game) {
     Driver d;
+    d.session().setLang(GetParam());
     for (int i = 0; i < 400 && !d.game().okno.visible(El::Ending); ++i) {
       for (bool exact : {false, true}) {
         Hint h = hintFor(d.game(), exact, false);
@@ -211,6 +217,76 @@ TEST(HintBox, EveryHintFits) {
     }
   }
   EXPECT_GT(asked, 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langs, HintBox, ::testing::ValuesIn(kLangs),
+                         [](const auto& lang) { return std::string(nameOf(lang.param)); });
+
+// The help page's columns, the notes, the history's title and keys: each
+// text of each language fits where it is drawn, in letters the fonts have.
+TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
+  Fonts fonts;
+  const int pageRight = kWindowWidth - 8;
+  const int scene = def(El::Plocha).rect.w;
+  for (Lang lang : kLangs) {
+    const comfort_text::AidTexts& t = comfort_text::aidTexts(lang);
+    auto fits = [&](FontId font, std::string_view text, int room) {
+      EXPECT_LE(fonts.width(font, text), room) << nameOf(lang) << ": " << text;
+    };
+    for (const comfort_text::HelpLine& l : t.help) {
+      if (l.keys.empty()) {
+        fits(FontId::SansBold11, l.what, pageRight - Renderer::kHelpHeadingX);
+      } else {
+        fits(FontId::SansBold11, l.keys, Renderer::kHelpWhatX - Renderer::kHelpKeysX - 6);
+        fits(FontId::Sans11, l.what, pageRight - Renderer::kHelpWhatX);
+      }
+    }
+    for (auto note : {t.paceNotes[0], t.paceNotes[1], t.paceNotes[2], t.revealOn, t.revealOff})
+      fits(FontId::SansBold11, note, scene - 16);
+    const std::string title = std::string(t.historyTitle) + "  (999–999" +
+                              std::string(t.historyOf) + "999)";
+    fits(FontId::SansBold11, title, pageRight);
+    fits(FontId::Sans11, t.historyKeys, pageRight);
+    fits(FontId::MonoBold11, t.historyEmpty, pageRight);
+    comfort_text::forEachText(t, [&](std::string_view text) {
+      for (FontId font : {FontId::Sans11, FontId::SansBold11})
+        EXPECT_EQ(fonts.missingGlyphs(font, text), U"") << nameOf(lang) << ": " << text;
+    });
+  }
+}
+
+// Both tables say the same things: where Czech has a text, English has its
+// own, and the same words only for names.
+TEST(AidTexts, EnglishHasATextOfItsOwnWhereCzechHasOne) {
+  std::vector<std::string_view> cs, en;
+  comfort_text::forEachText(comfort_text::aidTexts(Lang::Cs), [&](auto s) { cs.push_back(s); });
+  comfort_text::forEachText(comfort_text::aidTexts(Lang::En), [&](auto s) { en.push_back(s); });
+  ASSERT_EQ(cs.size(), en.size());
+  const std::set<std::string_view> names = {"", "F1", "F2", "F3", "F4", "F5", "F11", "Tab", "Esc",
+                                            "Hrubomil", "Kravalon", "A2"};
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    EXPECT_EQ(cs[i].empty(), en[i].empty()) << i << ": " << cs[i] << " / " << en[i];
+    if (!names.contains(cs[i])) {
+      EXPECT_NE(cs[i], en[i]) << i;
+    }
+  }
+}
+
+TEST_F(Aids, InEnglishTheAidsSpeakEnglish) {
+  run({"lang en"});
+  startExchange();
+  run({"key F2"});
+  EXPECT_EQ(look().note, "Reading pace: slow (10 s)");
+  EXPECT_EQ(pictureName(game), "Kravalon: the small gym");
+  EXPECT_TRUE(answer("hint").starts_with(R"({"hint":"Listen to what's being said. A click on)"));
+  for (int i = 0; i < 5 && game.stav.Misto != kPlanB; ++i) run({"press MalaTEV right"});
+  answer("hint");
+  const std::string hint = answer("hint");
+  EXPECT_TRUE(hint.starts_with(R"({"hint":"Go to )")) << hint;
+  EXPECT_NE(hint.find(". On the plan, click "), std::string::npos) << hint;
+  const std::string history = answer("history");
+  EXPECT_NE(history.find(R"("speaker":"narrator")"), std::string::npos) << history;
+  EXPECT_NE(history.find(R"("speaker":"KLIŠ","text":"Got a lighter, sure.)"), std::string::npos);
 }
 
 // [SECTION] Read aloud -------------------------------------------------------------

@@ -39,7 +39,7 @@ std::string Driver::cmdHistory(const Words&) {
   aidsTouched_ = true;
   std::string lines;
   for (const ShownLine& l : ui().history()) {
-    const Spoken s = spoken(l);
+    const Spoken s = spoken(l, game().okno.lang());
     if (!lines.empty()) lines += ',';
     lines += JsonObject{}
                  .text("speaker", s.speaker)

@@ -1,8 +1,8 @@
 // Prints every text the game can show in one language, Czech unless told,
 // one per line, as UTF-8: the catalogue 0 to 310, the polite form of message
-// 41, the caption of every label of the stored layout, then (in Czech, their
-// only language so far) the texts of the reading aids: their phrases with
-// the gaps left out, and every word that fills one. tests/language/check.sh
+// 41, the caption of every label of the stored layout, then the texts of
+// the reading aids: their phrases with the gaps left out, and every word
+// that fills one. tests/language/check.sh
 // spell-checks and measures this output, so a bad line is caught before
 // anybody plays it.
 //
@@ -37,43 +37,6 @@ void print(std::string_view text) {
     out += text[i];
   }
   std::printf("%s\n", out.c_str());
-}
-
-void printAids() {
-  namespace ct = kravalon::comfort_text;
-  print(ct::kHelpTitle);
-  for (const auto& h : ct::kHelp) {
-    print(h.keys);
-    print(h.what);
-  }
-  for (auto n : ct::kPaceNotes) print(n);
-  for (auto t : {ct::kRevealOn, ct::kRevealOff, ct::kHistoryTitle, ct::kHistoryEmpty, ct::kHistoryKeys,
-                 ct::kPlayer, ct::kNarrator, ct::kHintTitle, ct::kHintAgain, ct::kGameName,
-                 ct::kNoticeName, ct::kIntroName, ct::kAboutName, ct::kEndingName})
-    print(t);
-  for (std::int32_t code = -2; code <= 18; ++code) {
-    if (auto p = ct::placeWords(code)) {
-      print(p->name);
-      print(p->in);
-      print(p->to);
-      print(p->onPlan);
-    }
-    for (bool gone : {false, true})
-      if (auto who = ct::personAt(code, gone)) {
-        print(who->genitive);
-        print(who->dative);
-        print(who->instrumental);
-      }
-  }
-  for (int e = 0; e < kravalon::kElementCount; ++e) print(ct::itemWords(static_cast<kravalon::El>(e)));
-  const auto& p = ct::kHintPhrases;
-  for (auto t : {p.notice, p.continueNotice, p.aboutPage, p.noGame, p.intro, p.introExact, p.ending,
-                 p.lost, p.box, p.goTo, p.goToPerson, p.askHere, p.askPersonHere, p.giveHere,
-                 p.useHere, p.lookHere, p.askExact, p.askPersonExact, p.giveExact, p.useExact,
-                 p.pressExact, p.pressBothExact, p.listen, p.leaveToPlan, p.clickOnPlan,
-                 p.toOtherPlan})
-    print(t);
-  for (auto t : p.whereOnPlan) print(t);
 }
 
 const char* fontName(kravalon::FontId f) {
@@ -131,6 +94,6 @@ int main(int argc, char** argv) {
     else
       std::printf("%s\n", caption.c_str());
   }
-  if (!labels && lang == Lang::Cs) printAids();
+  if (!labels) comfort_text::forEachText(comfort_text::aidTexts(lang), print);
   return 0;
 }

@@ -269,12 +269,21 @@ describe('in English', () => {
     await twin.wait(300);
     const visible = await twin.page.isVisible('#lang');
     assert.ok(visible, 'the switch stands beside the game');
+    const helpTitle = () => twin.page.getAttribute('#kravalon-aids [data-aid="1"]', 'title');
+    assert.equal(await helpTitle(), 'Help (F1)');
     await twin.page.click('#lang [data-lang=cs]');
     await twin.driver.send('lang cs');
     await same('switched to Czech');
+    assert.equal(await helpTitle(), 'Nápověda (F1)');
     await twin.page.click('#lang [data-lang=en]');
     await twin.driver.send('lang en');
     await same('switched back to English');
+    assert.equal(await helpTitle(), 'Help (F1)');
+    for (const shown of ['en help', 'en help closed']) {
+      await twin.page.click('#kravalon-aids button[data-aid="1"]');
+      await twin.driver.send('key F1');
+      await same(shown);
+    }
     assert.equal((await twin.state()).Misto, 2, 'still in the office');
     // Opened again without asking, the page speaks the language chosen last.
     await twin.page.goto(pathToFileURL(paths.page).href);

@@ -2,8 +2,8 @@
 // side (turned mid-game) and a tablet: the whole game played to the ending
 // with taps, long presses and two-finger taps, the canvas held against the
 // driver's render at the steps the mouse's game compares, a tooltip read
-// with a resting finger, and the page filling the screen at whole device
-// pixels without scrolling or zooming.
+// with a resting finger, the history scrolled by a sliding one, and the page
+// filling the screen at whole device pixels without scrolling or zooming.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { playThrough } from './lib/driver.mjs';
@@ -151,6 +151,33 @@ for (const [device, size] of Object.entries(DEVICES)) {
       const menus = await twin.page.evaluate(() => window.menus);
       assert.equal(menus.stopped, menus.shown, 'no long press opened the browser\'s menu');
       await assertFills(twin.page, 'at the ending');
+    });
+
+    test('the history, opened by its button, scrolls under a sliding finger', async () => {
+      const aid = async () => {
+        const b = await twin.page.evaluate(() =>
+          document.querySelector('#kravalon-aids button[data-aid="3"]').getBoundingClientRect().toJSON());
+        await twin.touch('touchStart', [{ x: b.x + b.width / 2, y: b.y + b.height / 2, id: 0 }]);
+        await twin.touch('touchEnd');
+        await twin.driver.send('key F3');
+      };
+      const inView = () => twin.page.evaluate(() => document.getElementById('kravalon-aloud').textContent);
+      await aid();
+      await twin.same('history');
+      const newest = await inView();
+      // Down the page by three notches' way and a little: nine lines back.
+      const [x, y] = [240, 100];
+      await twin.touch('touchStart', [{ ...twin.point(x, y), id: 0 }]);
+      await twin.driver.send(`move ${x} ${y}`);
+      await twin.touch('touchMove', [{ ...twin.point(x, y + 130), id: 0 }]);
+      await twin.driver.send(`move ${x} ${y + 130}`);
+      await twin.touch('touchEnd');
+      for (let i = 0; i < 9; i++) await twin.driver.send('key Up');
+      await twin.driver.send('leave');
+      assert.notEqual(await inView(), newest, 'older lines are read');
+      await twin.same('history scrolled');
+      await aid();
+      await twin.same('ending again');
     });
 
     test('the Yes/No box of a new game, answered Yes', async () => {
