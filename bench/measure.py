@@ -197,6 +197,10 @@ def one_run(program, env, work, game):
         time.sleep(0.7)
         cpu, wake = idle_cost(proc.pid)
         result["exchange_cpu_ms"], result["exchange_wakeups"] = cpu * 1000, wake
+        # The hint asked twice: the distance table inflated and a way found.
+        subprocess.run(["xdotool", "key", "F5", "F5"], env=env)
+        time.sleep(0.3)
+        result["rss_hint_kib"] = peak_rss_kib(proc.pid)
     proc.terminate()
     proc.wait(timeout=5)
     return result
@@ -300,6 +304,7 @@ def main():
     window_row("peak RSS at the notice (MiB)", "rss_notice_kib", mib, "-")
     window_row("peak RSS after every place (MiB)", "rss_tour_kib", mib, "<= 1.25x",
                ref_key="rss_notice_kib")
+    window_row("peak RSS after a hint (MiB)", "rss_hint_kib", mib, "-", ref_key="rss_notice_kib")
     window_row(f"CPU over {IDLE_SECONDS} s at rest (ms)", "idle_cpu_ms", ms, "none")
     window_row(f"wakeups over {IDLE_SECONDS} s at rest", "idle_wakeups", whole, "none")
     window_row(f"CPU over {IDLE_SECONDS} s of an exchange (ms)", "exchange_cpu_ms", ms, "-")

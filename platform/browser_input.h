@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "frontend/input.h"
-#include "frontend/ui.h"
+#include "session/input.h"
+#include "session/ui.h"
 
 namespace kravalon {
 

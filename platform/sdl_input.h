@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "frontend/input.h"
-#include "frontend/ui.h"
+#include "session/input.h"
+#include "session/ui.h"
 
 namespace kravalon {
 

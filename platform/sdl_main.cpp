@@ -29,9 +29,9 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/framebuffer.h"
-#include "frontend/pictures.h"
-#include "frontend/session.h"
+#include "session/framebuffer.h"
+#include "session/pictures.h"
+#include "session/session.h"
 #include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "frontend/settings.h"
+#include "session/settings.h"
 
 namespace kravalon {
 

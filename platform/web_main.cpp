@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "form/lang.h"
-#include "frontend/aloud.h"
-#include "frontend/session.h"
-#include "frontend/settings.h"
+#include "session/aloud.h"
+#include "session/session.h"
+#include "session/settings.h"
 #include "platform/browser_input.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/fonts.h"
+#include "session/fonts.h"
 #include "form/layout.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"

@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "frontend/aloud.h"
-#include "frontend/comfort_texts.h"
-#include "frontend/fonts.h"
-#include "frontend/hint.h"
+#include "session/aloud.h"
+#include "session/comfort_texts.h"
+#include "session/fonts.h"
+#include "session/hint.h"
 #include "game_fixture.h"
 #include "graph/moves.h"
 #include "tools/explorer.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <random>
 
-#include "frontend/hint.h"
+#include "session/hint.h"
 #include "graph/guide.h"
 #include "graph/state_key.h"
 #include "tools/driver.h"

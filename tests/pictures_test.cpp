@@ -15,8 +15,8 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include "frontend/pictures.h"
-#include "frontend/renderer.h"
+#include "session/pictures.h"
+#include "session/renderer.h"
 #include "game/engine/okno.h"
 #include "game/world/places.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/renderer.h"
-#include "frontend/session.h"
+#include "session/renderer.h"
+#include "session/session.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"

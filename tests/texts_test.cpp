@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "form/layout.h"
-#include "frontend/fonts.h"
-#include "frontend/framebuffer.h"
+#include "session/fonts.h"
+#include "session/framebuffer.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
 

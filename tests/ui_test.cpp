@@ -8,7 +8,7 @@
 #include <string>
 
 #include "form/hit_test.h"
-#include "frontend/ui.h"
+#include "session/ui.h"
 
 namespace kravalon {
 namespace {

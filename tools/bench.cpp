@@ -28,9 +28,9 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include "frontend/hint.h"
-#include "frontend/pictures.h"
-#include "frontend/session.h"
+#include "session/hint.h"
+#include "session/pictures.h"
+#include "session/session.h"
 
 namespace kravalon {
 namespace {

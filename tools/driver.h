@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/yes_no.h"
-#include "frontend/session.h"
+#include "session/session.h"
 #include "tools/json.h"
 
 namespace kravalon {

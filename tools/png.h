@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/framebuffer.h"
+#include "session/framebuffer.h"
 
 namespace kravalon {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/session.h"
+#include "session/session.h"
 #include "graph/rules.h"
 
 namespace kravalon {

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "form/layout.h"
-#include "frontend/comfort_texts.h"
+#include "session/comfort_texts.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "frontend/framebuffer.h"
+#include "session/framebuffer.h"
 
 namespace kravalon::fuzz {
 

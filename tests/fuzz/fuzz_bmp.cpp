@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "frontend/pictures.h"
+#include "session/pictures.h"
 #include "tests/fuzz/check.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "frontend/aloud.h"
+#include "session/aloud.h"
 
 #include "form/layout.h"
-#include "frontend/comfort_texts.h"
+#include "session/comfort_texts.h"
 #include "game/script/texts.h"
 
 namespace kravalon {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/framebuffer.h"
-#include "frontend/ui_state.h"
+#include "session/framebuffer.h"
+#include "session/ui_state.h"
 #include "form/window_model.h"
 
 namespace kravalon {

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/hint.h"
-#include "frontend/input.h"
+#include "session/hint.h"
+#include "session/input.h"
 #include "form/layout.h"
-#include "frontend/renderer.h"
-#include "frontend/ui_state.h"
+#include "session/renderer.h"
+#include "session/ui_state.h"
 #include "form/window_model.h"
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
@@ -85,7 +85,7 @@ class Ui final : public YesNo {
   // The mouse wheel, in notches: positive towards the player (down).
   void wheel(int notches);
 
-  // The reading aids (frontend/ui_comfort.cpp). Settings given here show
+  // The reading aids (session/ui_comfort.cpp). Settings given here show
   // no note; the keys that change them do.
   const Settings& settings() const { return state_.comfort.settings; }
   void setSettings(const Settings& s);

@@ -19,9 +19,9 @@
 // nothing: it goes as soon as the game moves on.
 #include <algorithm>
 
-#include "frontend/comfort_texts.h"
-#include "frontend/hint.h"
-#include "frontend/ui.h"
+#include "session/comfort_texts.h"
+#include "session/hint.h"
+#include "session/ui.h"
 
 namespace kravalon {
 

@@ -1,4 +1,4 @@
-#include "frontend/settings.h"
+#include "session/settings.h"
 
 namespace kravalon {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/comfort_texts.h"
+#include "session/comfort_texts.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // [SECTION] Tooltips
 // [SECTION] The modal Yes/No box
 // [SECTION] Settling the look after every event
-#include "frontend/ui.h"
+#include "session/ui.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "frontend/pictures.h"
+#include "session/pictures.h"
 
 #include "form/window_model.h"
 

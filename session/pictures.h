@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "frontend/framebuffer.h"
+#include "session/framebuffer.h"
 
 namespace kravalon {
 

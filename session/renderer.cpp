@@ -7,15 +7,15 @@
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
 // [SECTION] The reading aids: outlines, hint, note, help and history pages
-#include "frontend/renderer.h"
+#include "session/renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "form/hit_test.h"
-#include "frontend/comfort_texts.h"
-#include "frontend/fonts.h"
+#include "session/comfort_texts.h"
+#include "session/fonts.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/fonts.h"
+#include "session/fonts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/ui_state.h"
+#include "session/ui_state.h"
 
 namespace kravalon {
 

@@ -1,4 +1,4 @@
-#include "frontend/hint.h"
+#include "session/hint.h"
 
 #include <algorithm>
 #include <span>
@@ -8,8 +8,8 @@
 #include <zlib.h>
 
 #include "form/layout.h"
-#include "frontend/comfort_texts.h"
-#include "frontend/embed.h"
+#include "session/comfort_texts.h"
+#include "session/embed.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
 #include "graph/guide.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "form/yes_no.h"
-#include "frontend/framebuffer.h"
-#include "frontend/pictures.h"
-#include "frontend/renderer.h"
-#include "frontend/ui.h"
+#include "session/framebuffer.h"
+#include "session/pictures.h"
+#include "session/renderer.h"
+#include "session/ui.h"
 #include "game/engine/okno.h"
 
 namespace kravalon {

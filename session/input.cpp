@@ -1,4 +1,4 @@
-#include "frontend/input.h"
+#include "session/input.h"
 
 #include "form/layout.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/session.h"
+#include "session/session.h"
 
 #include <utility>
 

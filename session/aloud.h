@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frontend/ui_state.h"
+#include "session/ui_state.h"
 #include "game/engine/okno.h"
 
 namespace kravalon {

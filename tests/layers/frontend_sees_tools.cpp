@@ -1,2 +1,0 @@
-// Must not compile: the front-end pieces lie below the tools and the platform.
-#include "tools/driver.h"

@@ -1,0 +1,2 @@
+// Must not compile: the game lies below the session.
+#include "session/session.h"

@@ -1,0 +1,2 @@
+// Must not compile: the state graph lies below the session.
+#include "session/session.h"
