@@ -390,7 +390,7 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
-  std::optional<std::filesystem::path> settingsFile_ = settingsPath();
+  std::optional<std::string> settingsFile_ = settingsPath();
   std::uint64_t settingsKept_ = 0;
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;

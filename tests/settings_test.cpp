@@ -55,7 +55,11 @@ TEST(SettingsFile, WhereItIsKept) {
   EXPECT_EQ(settingsPath(env, false), "/cfg/kravalon/settings.ini");
   EXPECT_EQ(settingsPath(env, true), std::nullopt) << "Windows reads APPDATA only";
   vars["APPDATA"] = "/appdata";
-  EXPECT_EQ(settingsPath(env, true), std::filesystem::path("/appdata") / "Kravalon" / "settings.ini");
+  EXPECT_EQ(settingsPath(env, true), std::nullopt) << "no drive, no share: not absolute on Windows";
+  vars["APPDATA"] = "C:\\Users\\h\\AppData\\Roaming\\";
+  EXPECT_EQ(settingsPath(env, true), "C:\\Users\\h\\AppData\\Roaming\\Kravalon\\settings.ini");
+  vars["APPDATA"] = "\\\\server\\h";
+  EXPECT_EQ(settingsPath(env, true), "\\\\server\\h\\Kravalon\\settings.ini");
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -75,25 +79,25 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, KeptAndReadBack) {
-  EXPECT_EQ(loadSettings(file, complain), Settings{});
+  EXPECT_EQ(loadSettings(file.string(), complain), Settings{});
   ASSERT_EQ(said.size(), 1u) << "no file yet: one line";
-  saveSettings(file, {Pace::Click, true}, complain);
+  saveSettings(file.string(), {Pace::Click, true}, complain);
   EXPECT_EQ(said.size(), 1u);
-  EXPECT_EQ(loadSettings(file, complain), (Settings{Pace::Click, true}));
+  EXPECT_EQ(loadSettings(file.string(), complain), (Settings{Pace::Click, true}));
   EXPECT_EQ(said.size(), 1u);
 }
 
 TEST_F(SettingsFileTest, DamagedUnreadableOrUnwritableCostsOneLineEach) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << "pace=slow\nrubbish\n";
-  EXPECT_EQ(loadSettings(file, complain), Settings{});
+  EXPECT_EQ(loadSettings(file.string(), complain), Settings{});
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("damaged (line 2"), std::string::npos) << said[0];
 
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);  // a folder where the file should be
-  EXPECT_EQ(loadSettings(file, complain), Settings{});
-  saveSettings(file, {Pace::Slow, false}, complain);
+  EXPECT_EQ(loadSettings(file.string(), complain), Settings{});
+  saveSettings(file.string(), {Pace::Slow, false}, complain);
   ASSERT_EQ(said.size(), 3u);
   EXPECT_NE(said[1].find("cannot read"), std::string::npos) << said[1];
   EXPECT_NE(said[2].find("cannot keep"), std::string::npos) << said[2];
