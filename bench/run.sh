@@ -1,9 +1,9 @@
 #!/bin/sh
 # Measures the game as players build it (the release preset) against a
 # minimal SDL2 window of ours and against the least each of its jobs could
-# cost: start-up, memory at the notice and after every place, size, idle and
-# exchange CPU, redraws and picture decoding. Not a test: it prints figures
-# (kept in bench/RESULTS.md).
+# cost: start-up, memory at the notice, after every place and after a hint,
+# size, idle and exchange CPU, redraws and picture decoding. Not a test: it
+# prints figures (kept in bench/RESULTS.md).
 #
 #   bench/run.sh [RUNS]
 set -eu
