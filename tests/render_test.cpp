@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "session/comfort_texts.h"
 #include "session/renderer.h"
 #include "session/session.h"
 #include "game/engine/okno.h"
@@ -459,6 +460,11 @@ void planAByText(TOkno& g, UiState& ui) {
   g.Text(kPlanAPlaces);
 }
 
+void planBByText(TOkno& g, UiState& ui) {
+  planB(g, ui);
+  g.Text(kPlanBPlaces);
+}
+
 void placeDuringExchangeByText(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
   g.Text(55);  // Kliš asks what the lighter is for
@@ -490,7 +496,8 @@ void historyPage(TOkno& g, UiState& ui) {
   ui.comfort.overlay = Overlay::History;
   for (std::uint32_t n : {1u, 2u, 4u, 20u, 37u, 55u, 56u, 57u, 58u, 4u, 17u, 34u, 49u, 50u, 4u,
                           25u, 13u, 245u, 246u, 247u})
-    ui.comfort.historyInView.push_back({kCatalogue[n].line, kCatalogue[n].colour.value_or(kBlack)});
+    ui.comfort.historyInView.push_back(
+        {std::string(text(g.okno.lang(), lineText(n))), kCatalogue[n].colour.value_or(kBlack)});
   ui.comfort.historyInView.resize(kHistoryRows);
   ui.comfort.historyFirst = 2;
   ui.comfort.historyCount = 24;
@@ -517,6 +524,15 @@ void hintAndNote(TOkno& g, UiState& ui) {
   ui.comfort.note = "Tempo čtení: pomalé (10 s)";
 }
 
+// The same hint and note in English.
+void hintAndNoteInEnglish(TOkno& g, UiState& ui) {
+  planBByText(g, ui);
+  ui.hovered = ui.pressed = std::nullopt;
+  ui.comfort.hint =
+      "Go to the metalwork shop and see Drabus. On the plan, click the metalwork shop (bottom left).";
+  ui.comfort.note = std::string(comfort_text::aidTexts(g.okno.lang()).paceNotes[1]);
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
@@ -532,6 +548,9 @@ const Screen kScreens[] = {
     {"help", helpPage},             {"history", historyPage},
     {"outlined_plan", outlinedPlan}, {"outlined_place", outlinedPlace},
     {"hint", hintAndNote},
+    {"en_help", helpPage, Lang::En},
+    {"en_history", historyPage, Lang::En},
+    {"en_hint", hintAndNoteInEnglish, Lang::En},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
