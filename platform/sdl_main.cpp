@@ -29,14 +29,14 @@
 #include <thread>
 #include <vector>
 
-#include "session/framebuffer.h"
-#include "session/pictures.h"
-#include "session/session.h"
 #include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
 #include "platform/settings_file.h"
 #include "platform/x11.h"
+#include "session/framebuffer.h"
+#include "session/pictures.h"
+#include "session/session.h"
 
 namespace kravalon {
 namespace {

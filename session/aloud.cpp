@@ -1,8 +1,8 @@
 #include "session/aloud.h"
 
 #include "form/layout.h"
-#include "session/comfort_texts.h"
 #include "game/script/texts.h"
+#include "session/comfort_texts.h"
 
 namespace kravalon {
 

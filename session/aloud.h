@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "session/ui_state.h"
 #include "game/engine/okno.h"
+#include "session/ui_state.h"
 
 namespace kravalon {
 

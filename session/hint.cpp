@@ -8,11 +8,11 @@
 #include <zlib.h>
 
 #include "form/layout.h"
-#include "session/comfort_texts.h"
-#include "session/embed.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
 #include "graph/guide.h"
+#include "session/comfort_texts.h"
+#include "session/embed.h"
 
 KRAVALON_EMBED(kravalon_distances, KRAVALON_DISTANCES_FILE)
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "form/hit_test.h"
-#include "session/comfort_texts.h"
-#include "session/fonts.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
+#include "session/comfort_texts.h"
+#include "session/fonts.h"
 
 namespace kravalon {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "form/window_model.h"
 #include "session/framebuffer.h"
 #include "session/ui_state.h"
-#include "form/window_model.h"
 
 namespace kravalon {
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "form/yes_no.h"
+#include "game/engine/okno.h"
 #include "session/framebuffer.h"
 #include "session/pictures.h"
 #include "session/renderer.h"
 #include "session/ui.h"
-#include "game/engine/okno.h"
 
 namespace kravalon {
 

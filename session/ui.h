@@ -15,14 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "session/hint.h"
-#include "session/input.h"
 #include "form/layout.h"
-#include "session/renderer.h"
-#include "session/ui_state.h"
 #include "form/window_model.h"
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
+#include "session/hint.h"
+#include "session/input.h"
+#include "session/renderer.h"
+#include "session/ui_state.h"
 
 namespace kravalon {
 

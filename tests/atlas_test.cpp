@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "session/fonts.h"
 #include "form/layout.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
+#include "session/fonts.h"
 
 namespace kravalon {
 namespace {

@@ -6,12 +6,12 @@
 #include <random>
 #include <set>
 
+#include "game_fixture.h"
+#include "graph/moves.h"
 #include "session/aloud.h"
 #include "session/comfort_texts.h"
 #include "session/fonts.h"
 #include "session/hint.h"
-#include "game_fixture.h"
-#include "graph/moves.h"
 #include "tools/explorer.h"
 
 namespace kravalon {

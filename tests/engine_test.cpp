@@ -1,8 +1,8 @@
 // The message line, its timed exchanges, and the two resets of the game.
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
 #include "game/script/texts.h"
+#include "game_fixture.h"
 
 namespace kravalon {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <sstream>
 
+#include "graph/rules.h"
 #include "tools/driver.h"
 #include "tools/explorer.h"
-#include "graph/rules.h"
 
 namespace kravalon {
 namespace {

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <random>
 
-#include "session/hint.h"
 #include "graph/guide.h"
 #include "graph/state_key.h"
+#include "session/hint.h"
 #include "tools/driver.h"
 #include "tools/explorer.h"
 

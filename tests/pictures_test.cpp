@@ -15,10 +15,10 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include "session/pictures.h"
-#include "session/renderer.h"
 #include "game/engine/okno.h"
 #include "game/world/places.h"
+#include "session/pictures.h"
+#include "session/renderer.h"
 
 // Allocations still alive, so a test sees a leak without the leak checker of
 // a sanitizer build. Kept out of line: inlined, the compiler pairs the

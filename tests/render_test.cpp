@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "session/comfort_texts.h"
-#include "session/renderer.h"
-#include "session/session.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
+#include "session/comfort_texts.h"
+#include "session/renderer.h"
+#include "session/session.h"
 #include "tools/png.h"
 
 namespace kravalon {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "form/layout.h"
-#include "session/fonts.h"
-#include "session/framebuffer.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
+#include "session/fonts.h"
+#include "session/framebuffer.h"
 
 namespace kravalon {
 namespace {

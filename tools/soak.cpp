@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "session/session.h"
 #include "graph/rules.h"
+#include "session/session.h"
 
 namespace kravalon {
 namespace {

@@ -19,9 +19,9 @@
 #include <string_view>
 
 #include "form/layout.h"
-#include "session/comfort_texts.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
+#include "session/comfort_texts.h"
 
 namespace {
 
