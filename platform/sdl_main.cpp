@@ -34,8 +34,8 @@
 #include "platform/sdl_input.h"
 #include "platform/settings_file.h"
 #include "platform/x11.h"
-#include "session/framebuffer.h"
-#include "session/pictures.h"
+#include "session/draw/framebuffer.h"
+#include "session/draw/pictures.h"
 #include "session/session.h"
 
 namespace kravalon {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/settings.h"
+#include "session/aids/settings.h"
 
 namespace kravalon {
 

@@ -21,9 +21,9 @@
 
 #include "form/lang.h"
 #include "platform/browser_input.h"
-#include "session/aloud.h"
+#include "session/aids/aloud.h"
 #include "session/session.h"
-#include "session/settings.h"
+#include "session/aids/settings.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A
 // onto the canvas. The ImageData is a view of the program's own memory, made

@@ -69,9 +69,9 @@ std::vector<Rect> Session::changes() const {
   // The reading aids: a page, the hint box or a note that came or went is
   // drawn with the whole window; so is every change while the hot-spots are
   // outlined, as their frames follow more of the game than any one element.
-  const ComfortLook &aids = look.comfort, &drawnAids = drawnLook_.comfort;
+  const AidsLook &aids = look.aids, &drawnAids = drawnLook_.aids;
   const bool outlined = aids.settings.reveal || drawnAids.settings.reveal;
-  ComfortLook seen = aids;
+  AidsLook seen = aids;
   seen.visited = drawnAids.visited;  // unseen while nothing is outlined
   if (seen != drawnAids || (outlined && (aids != drawnAids || !rects.empty())))
     return {kWindowRect};

@@ -18,9 +18,9 @@
 
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
-#include "session/framebuffer.h"
-#include "session/pictures.h"
-#include "session/renderer.h"
+#include "session/draw/framebuffer.h"
+#include "session/draw/pictures.h"
+#include "session/draw/renderer.h"
 #include "session/ui.h"
 
 namespace kravalon {

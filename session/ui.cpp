@@ -70,7 +70,7 @@ void Ui::advanceTo(std::int64_t now) {
   if (tooltipDue_ && *tooltipDue_ <= now_) showTooltip();
   if (tooltipGone_ && *tooltipGone_ <= now_) hideTooltip();
   if (noteGone_ && *noteGone_ <= now_) {
-    state_.comfort.note.reset();
+    state_.aids.note.reset();
     noteGone_.reset();
   }
   settle();
@@ -99,7 +99,7 @@ std::optional<El> Ui::underMouse() const {
 void Ui::mouseMove(int x, int y) {
   const bool entered = !mouse_;
   mouse_ = Mouse{x, y};
-  if (state_.comfort.overlay != Overlay::None) {
+  if (state_.aids.overlay != Overlay::None) {
     // The page over the game: nothing below it reacts.
   } else if (state_.box.up) {
     state_.box.pressed.reset();
@@ -116,7 +116,7 @@ void Ui::mouseMove(int x, int y) {
 
 void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
   mouse_ = Mouse{x, y};
-  if (comfortMouseDown()) {
+  if (aidsMouseDown()) {
     // taken by the page over the game
   } else if (state_.box.up) {
     boxMouseDown(x, y, b);
@@ -133,7 +133,7 @@ void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
 
 void Ui::mouseUp(int x, int y, MouseButton b) {
   mouse_ = Mouse{x, y};
-  if (comfortMouseUp())
+  if (aidsMouseUp())
     ;  // the release of the press that closed a page
   else if (state_.box.up)
     boxMouseUp(x, y, b);
@@ -195,7 +195,7 @@ void Ui::moveFocus() {
 void Ui::key(Key k) {
   if (state_.box.up) {
     boxKey(k);
-  } else if (comfortKey(k)) {
+  } else if (aidsKey(k)) {
     // a reading aid's key, or any key while a page stands over the game
   } else if (k == Key::Tab) {
     moveFocus();
@@ -320,7 +320,7 @@ void Ui::settle() {
     auto captured = input_.captured();
     // While the button is held only the captured element reacts to the mouse.
     std::optional<El> reacting = captured ? captured : under;
-    if (state_.comfort.overlay != Overlay::None) reacting.reset();
+    if (state_.aids.overlay != Overlay::None) reacting.reset();
     if (under && under == reacting) {
       if (def(*under).kind == Kind::FlatButton) state_.hovered = under;
       if (captured) state_.pressed = captured;

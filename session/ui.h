@@ -19,9 +19,9 @@
 #include "form/window_model.h"
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
-#include "session/hint.h"
+#include "session/aids/clue.h"
 #include "session/input.h"
-#include "session/renderer.h"
+#include "session/draw/renderer.h"
 #include "session/ui_state.h"
 
 namespace kravalon {
@@ -85,16 +85,16 @@ class Ui final : public YesNo {
   // The mouse wheel, in notches: positive towards the player (down).
   void wheel(int notches);
 
-  // The reading aids (session/ui_comfort.cpp). Settings given here show
+  // The reading aids (session/aids/aids.cpp). Settings given here show
   // no note; the keys that change them do.
-  const Settings& settings() const { return state_.comfort.settings; }
+  const Settings& settings() const { return state_.aids.settings; }
   void setSettings(const Settings& s);
   // Bumped whenever the settings change, so a front end keeps them.
   std::uint64_t settingsRevision() const { return settingsRevision_; }
   // Every line shown in this game, oldest first.
   const std::vector<ShownLine>& history() const { return history_; }
   // The hint the player sees on asking now (the first time, or again).
-  Hint askHint();
+  Clue askClue();
   // Takes in what the game did outside any event (the driver calls handlers
   // directly): lines shown, places entered. Nothing else of the look moves.
   void catchUp() { noteLines(); }
@@ -148,10 +148,10 @@ class Ui final : public YesNo {
   void showTooltip();
   void syncTimer();
   void answerBox(BoxButton b);
-  // ui_comfort.cpp: whether the aids took the event.
-  bool comfortKey(Key k);
-  bool comfortMouseDown();
-  bool comfortMouseUp();
+  // aids/aids.cpp: whether the aids took the event.
+  bool aidsKey(Key k);
+  bool aidsMouseDown();
+  bool aidsMouseUp();
   void noteLines();
   void showHistory();
   void scrollHistory(int by);
@@ -180,8 +180,8 @@ class Ui final : public YesNo {
   std::uint64_t linesSeen_ = 0;
   std::uint64_t settingsRevision_ = 0;
   std::optional<std::int64_t> noteGone_;
-  std::uint64_t hintAsked_ = 0;  // the game's revision when the hint was asked
-  bool hintExact_ = false;
+  std::uint64_t clueAsked_ = 0;  // the game's revision when the hint was asked
+  bool clueExact_ = false;
   bool overlayCapture_ = false;  // a press that closed a page: its release is spent
 };
 

@@ -65,7 +65,7 @@ struct Spoken {
 // The player and the narrator are named in the window's language.
 Spoken spoken(const ShownLine& line, Lang lang);
 
-struct ComfortLook {
+struct AidsLook {
   Settings settings;
   Overlay overlay = Overlay::None;
   // The history's lines in view while it is open, oldest first, and where
@@ -73,10 +73,10 @@ struct ComfortLook {
   std::vector<ShownLine> historyInView;
   int historyFirst = 0;
   int historyCount = 0;
-  std::optional<std::string> hint;  // the hint box, while it stands
+  std::optional<std::string> clue;  // the clue box (F5), while it stands
   std::optional<std::string> note;  // a setting just changed
   std::bitset<19> visited;          // place codes entered in this game
-  bool operator==(const ComfortLook&) const = default;
+  bool operator==(const AidsLook&) const = default;
 };
 
 struct UiState {
@@ -85,7 +85,7 @@ struct UiState {
   std::optional<El> focused;  // push button or check box with keyboard focus
   std::optional<Tooltip> tooltip;
   MessageBoxState box;
-  ComfortLook comfort;
+  AidsLook aids;
 
   bool operator==(const UiState&) const = default;
 };

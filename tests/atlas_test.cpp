@@ -11,7 +11,7 @@
 #include "form/layout.h"
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
-#include "session/fonts.h"
+#include "session/draw/fonts.h"
 
 namespace kravalon {
 namespace {

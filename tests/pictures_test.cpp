@@ -17,8 +17,8 @@
 
 #include "game/engine/okno.h"
 #include "game/world/places.h"
-#include "session/pictures.h"
-#include "session/renderer.h"
+#include "session/draw/pictures.h"
+#include "session/draw/renderer.h"
 
 // Allocations still alive, so a test sees a leak without the leak checker of
 // a sanitizer build. Kept out of line: inlined, the compiler pairs the

@@ -16,8 +16,8 @@
 #include "game/engine/okno.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
-#include "session/comfort_texts.h"
-#include "session/renderer.h"
+#include "session/aids/texts.h"
+#include "session/draw/renderer.h"
 #include "session/session.h"
 #include "tools/png.h"
 
@@ -486,27 +486,27 @@ void yesNoBoxByText(TOkno& g, UiState& ui) {
 void helpPage(TOkno& g, UiState& ui) {
   planA(g, ui);
   ui.hovered.reset();
-  ui.comfort.overlay = Overlay::Help;
+  ui.aids.overlay = Overlay::Help;
 }
 
 void historyPage(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
   ui.hovered.reset();
   ui.tooltip.reset();
-  ui.comfort.overlay = Overlay::History;
+  ui.aids.overlay = Overlay::History;
   for (std::uint32_t n : {1u, 2u, 4u, 20u, 37u, 55u, 56u, 57u, 58u, 4u, 17u, 34u, 49u, 50u, 4u,
                           25u, 13u, 245u, 246u, 247u})
-    ui.comfort.historyInView.push_back(
+    ui.aids.historyInView.push_back(
         {std::string(text(g.okno.lang(), lineText(n))), kCatalogue[n].colour.value_or(kBlack)});
-  ui.comfort.historyInView.resize(kHistoryRows);
-  ui.comfort.historyFirst = 2;
-  ui.comfort.historyCount = 24;
+  ui.aids.historyInView.resize(kHistoryRows);
+  ui.aids.historyFirst = 2;
+  ui.aids.historyCount = 24;
 }
 
 void outlinedPlan(TOkno& g, UiState& ui) {
   planA(g, ui);
-  ui.comfort.settings.reveal = true;
-  for (int code : {9, 14, 17}) ui.comfort.visited.set(static_cast<std::size_t>(code));
+  ui.aids.settings.reveal = true;
+  for (int code : {9, 14, 17}) ui.aids.visited.set(static_cast<std::size_t>(code));
 }
 
 void outlinedPlace(TOkno& g, UiState& ui) {
@@ -514,23 +514,23 @@ void outlinedPlace(TOkno& g, UiState& ui) {
   ui.tooltip.reset();
   g.okno.setTimerEnabled(true);
   for (El item : {El::Penize, El::Bulka, El::Mic}) g.okno.show(item);
-  ui.comfort.settings.reveal = true;
+  ui.aids.settings.reveal = true;
 }
 
 void hintAndNote(TOkno& g, UiState& ui) {
   planB(g, ui);
   ui.hovered = ui.pressed = std::nullopt;
-  ui.comfort.hint = "Zajdi do ručních dílen za Drabusem. Na plánu klikni na ruční dílny (dole vlevo).";
-  ui.comfort.note = "Tempo čtení: pomalé (10 s)";
+  ui.aids.clue = "Zajdi do ručních dílen za Drabusem. Na plánu klikni na ruční dílny (dole vlevo).";
+  ui.aids.note = "Tempo čtení: pomalé (10 s)";
 }
 
 // The same hint and note in English.
 void hintAndNoteInEnglish(TOkno& g, UiState& ui) {
   planBByText(g, ui);
   ui.hovered = ui.pressed = std::nullopt;
-  ui.comfort.hint =
+  ui.aids.clue =
       "Go to the metalwork shop and see Drabus. On the plan, click the metalwork shop (bottom left).";
-  ui.comfort.note = std::string(comfort_text::aidTexts(g.okno.lang()).paceNotes[1]);
+  ui.aids.note = std::string(aid_text::aidTexts(g.okno.lang()).paceNotes[1]);
 }
 
 const Screen kScreens[] = {

@@ -10,8 +10,8 @@
 #include "form/layout.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
-#include "session/fonts.h"
-#include "session/framebuffer.h"
+#include "session/draw/fonts.h"
+#include "session/draw/framebuffer.h"
 
 namespace kravalon {
 namespace {

@@ -28,8 +28,8 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include "session/hint.h"
-#include "session/pictures.h"
+#include "session/aids/clue.h"
+#include "session/draw/pictures.h"
 #include "session/session.h"
 
 namespace kravalon {
@@ -210,8 +210,8 @@ void benchHint(int rounds, bool json) {
   start.okno.hide(El::VAROVANI);
   start.NewGameClick();
   start.JduDoTohoClick();
-  run({"hint", "hintFor() at the start", "draw() of the whole frame", [](int) {},
-       [&](int) { gSink = static_cast<std::uint32_t>(hintFor(start, true, false).text.size()); },
+  run({"hint", "clueFor() at the start", "draw() of the whole frame", [](int) {},
+       [&](int) { gSink = static_cast<std::uint32_t>(clueFor(start, true, false).text.size()); },
        [&](int) {
          session.invalidate();
          session.draw();

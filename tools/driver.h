@@ -80,13 +80,13 @@ class Driver {
   std::string cmdCheck(const Words& w);
   std::string cmdWhere(const Words& w);
   std::string cmdLang(const Words& w);
-  // The reading aids (tools/driver_comfort.cpp).
+  // The reading aids (tools/driver_aids.cpp).
   std::string cmdPace(const Words& w);
   std::string cmdReveal(const Words& w);
   std::string cmdHistory(const Words& w);
   std::string cmdHint(const Words& w);
   // What `state` adds once the aids have been touched.
-  void addComfortState(JsonObject& fields) const;
+  void addAidsState(JsonObject& fields) const;
 
   ScriptedAnswers answers_;
   Session session_{&answers_};

@@ -108,7 +108,7 @@ std::string Driver::cmdState(const Words&) {
   // Only once a language was asked for, so that every answer of a game that
   // never asked stays as it always was.
   if (langAsked_) f.text("lang", nameOf(session_.lang()));
-  addComfortState(f);
+  addAidsState(f);
   return f.done();
 }
 

@@ -4,7 +4,7 @@ stream of the file's headers as they are, then each row of pixel data as its
 byte-by-byte difference (mod 256) from the row stored before it (the first
 from zeros). Neighbouring rows of a drawing are much alike, so the
 differences are mostly small and deflate far better than the pixels; the fire
-packs into half of what plain deflate makes of it. session/pictures.cpp
+packs into half of what plain deflate makes of it. session/draw/pictures.cpp
 (decodePackedBmp) undoes it.
 
 Usage: pack_bitmap.py IN.bmp OUT

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "session/framebuffer.h"
+#include "session/draw/framebuffer.h"
 
 namespace kravalon {
 

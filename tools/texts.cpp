@@ -21,7 +21,7 @@
 #include "form/layout.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
-#include "session/comfort_texts.h"
+#include "session/aids/texts.h"
 
 namespace {
 
@@ -94,6 +94,6 @@ int main(int argc, char** argv) {
     else
       std::printf("%s\n", caption.c_str());
   }
-  if (!labels) comfort_text::forEachText(comfort_text::aidTexts(lang), print);
+  if (!labels) aid_text::forEachText(aid_text::aidTexts(lang), print);
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "session/framebuffer.h"
+#include "session/draw/framebuffer.h"
 
 namespace kravalon::fuzz {
 

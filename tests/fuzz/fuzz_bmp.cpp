@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "session/pictures.h"
+#include "session/draw/pictures.h"
 #include "tests/fuzz/check.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "session/pictures.h"
+#include "session/draw/pictures.h"
 #include "tests/fuzz/check.h"
 
 // libjpeg is the system's, built without coverage, so libFuzzer alone would

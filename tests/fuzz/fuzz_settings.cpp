@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "session/settings.h"
+#include "session/aids/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size) {
   using namespace kravalon;

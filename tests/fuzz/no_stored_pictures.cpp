@@ -1,8 +1,8 @@
-// The harnesses take session/pictures.cpp alone; its cache refers to the
+// The harnesses take session/draw/pictures.cpp alone; its cache refers to the
 // embedded pictures and to the window's model, which the fuzzers never
 // need, so they stay empty here.
 #include "form/window_model.h"
-#include "session/pictures.h"
+#include "session/draw/pictures.h"
 
 namespace kravalon {
 StoredPicture storedPicture(El) { return {}; }

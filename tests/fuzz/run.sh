@@ -34,12 +34,12 @@ for kind in jpeg bmp; do
   # Built beside the old binary and moved over it, so a run already going
   # on in the same folder keeps its own.
   # shellcheck disable=SC2086
-  "$cxx" $flags "$root/tests/fuzz/fuzz_$kind.cpp" "$root/session/pictures.cpp" \
+  "$cxx" $flags "$root/tests/fuzz/fuzz_$kind.cpp" "$root/session/draw/pictures.cpp" \
     "$root/tests/fuzz/no_stored_pictures.cpp" -ljpeg -lz -o "$out/fuzz_$kind.new"
   mv -f "$out/fuzz_$kind.new" "$out/fuzz_$kind"
 done
 # shellcheck disable=SC2086
-"$cxx" $flags "$root/tests/fuzz/fuzz_settings.cpp" "$root/session/settings.cpp" \
+"$cxx" $flags "$root/tests/fuzz/fuzz_settings.cpp" "$root/session/aids/settings.cpp" \
   -o "$out/fuzz_settings.new"
 mv -f "$out/fuzz_settings.new" "$out/fuzz_settings"
 

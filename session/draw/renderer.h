@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "form/window_model.h"
-#include "session/framebuffer.h"
+#include "session/draw/framebuffer.h"
 #include "session/ui_state.h"
 
 namespace kravalon {
@@ -39,8 +39,8 @@ class Renderer {
   Rect tooltipBox(const Tooltip& tip) const;
 
   // How many lines the hint box gives a hint.
-  int hintLines(const std::string& text) const;
-  static constexpr int kHintMostLines = 4;
+  int clueLines(const std::string& text) const;
+  static constexpr int kClueMostLines = 4;
 
   // Where the help page's keys and what they do begin, from the window's
   // left edge; a heading begins at kHelpHeadingX.

@@ -1,8 +1,8 @@
-#include "session/comfort_texts.h"
+#include "session/aids/texts.h"
 
 #include <algorithm>
 
-namespace kravalon::comfort_text {
+namespace kravalon::aid_text {
 namespace {
 
 // clang-format off
@@ -40,8 +40,8 @@ const AidTexts kCzech = {
   .introName = "příběh",
   .aboutName = "o hře a jak na ni",
   .endingName = "A2 v plamenech",
-  .hintTitle = "Rada",
-  .hintAgain = "(F5 ještě jednou: přesně, co udělat)",
+  .clueTitle = "Rada",
+  .clueAgain = "(F5 ještě jednou: přesně, co udělat)",
   //  name, in, to, on the plan
   .places = {{
     /*  2 */ {"tvůj kabinet",           "ve svém kabinetu",             "do svého kabinetu",            "na svůj kabinet"},
@@ -156,8 +156,8 @@ const AidTexts kEnglish = {
   .introName = "the story",
   .aboutName = "about the game and how to play it",
   .endingName = "A2 in flames",
-  .hintTitle = "Hint",
-  .hintAgain = "(F5 once more: exactly what to do)",
+  .clueTitle = "Hint",
+  .clueAgain = "(F5 once more: exactly what to do)",
   .places = {{
     /*  2 */ {"your office",              "in your office",                "to your office",                "your office"},
     /*  3 */ {"the video room",           "in the video room",             "to the video room",             "the video room"},
@@ -248,7 +248,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
   for (auto s : t.paceNotes) f(s);
   for (auto s : {t.revealOn, t.revealOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
                  t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,
-                 t.endingName, t.hintTitle, t.hintAgain})
+                 t.endingName, t.clueTitle, t.clueAgain})
     f(s);
   auto place = [&](const PlaceWords& p) {
     for (auto s : {p.name, p.in, p.to, p.onPlan}) f(s);
@@ -263,7 +263,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
     if (p) person(*p);
   person(t.pupils);
   for (auto s : t.items) f(s);
-  const HintPhrases& p = t.phrases;
+  const CluePhrases& p = t.phrases;
   for (auto s : {p.notice, p.continueNotice, p.aboutPage, p.noGame, p.intro, p.introExact, p.ending,
                  p.lost, p.box, p.goTo, p.goToPerson, p.askHere, p.askPersonHere, p.giveHere,
                  p.useHere, p.lookHere, p.askExact, p.askPersonExact, p.giveExact, p.useExact,
@@ -294,4 +294,4 @@ std::string_view itemWords(Lang lang, El item) {
   return aidTexts(lang).items[static_cast<std::size_t>(at - kItems.begin())];
 }
 
-}  // namespace kravalon::comfort_text
+}  // namespace kravalon::aid_text

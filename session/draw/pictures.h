@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "session/framebuffer.h"
+#include "session/draw/framebuffer.h"
 
 namespace kravalon {
 

@@ -8,10 +8,10 @@
 
 #include "game_fixture.h"
 #include "graph/moves.h"
-#include "session/aloud.h"
-#include "session/comfort_texts.h"
-#include "session/fonts.h"
-#include "session/hint.h"
+#include "session/aids/aloud.h"
+#include "session/aids/texts.h"
+#include "session/draw/fonts.h"
+#include "session/aids/clue.h"
 #include "tools/explorer.h"
 
 namespace kravalon {
@@ -19,7 +19,7 @@ namespace {
 
 class Aids : public GameTest {
  protected:
-  const ComfortLook& look() { return driver.ui().state().comfort; }
+  const AidsLook& look() { return driver.ui().state().aids; }
   std::string answer(std::string_view c) { return driver.handle(c).value_or(""); }
   // Into the small gym and asks for the lighter: a four-line exchange.
   void startExchange() {
@@ -169,9 +169,9 @@ TEST_F(Aids, HintFirstSaysWhereThenExactlyWhatAndGoesWhenTheGameMovesOn) {
   std::string after = answer("state");
   EXPECT_EQ(after.substr(0, after.find(R"(,"pace")")) + "}", state) << "asking changed nothing";
   run({"key F5"});
-  EXPECT_EQ(look().hint, std::nullopt) << "a third time, away with it";
+  EXPECT_EQ(look().clue, std::nullopt) << "a third time, away with it";
   run({"key F5", "press Kabinet right"});
-  EXPECT_EQ(look().hint, std::nullopt);
+  EXPECT_EQ(look().clue, std::nullopt);
 }
 
 TEST_F(Aids, HintAtTheEndAndWithTheBoxUp) {
@@ -201,12 +201,12 @@ TEST_P(HintBox, EveryHintFits) {
     d.session().setLang(GetParam());
     for (int i = 0; i < 400 && !d.game().okno.visible(El::Ending); ++i) {
       for (bool exact : {false, true}) {
-        Hint h = hintFor(d.game(), exact, false);
+        Clue h = clueFor(d.game(), exact, false);
         ++asked;
-        ASSERT_LE(renderer.hintLines(h.text), Renderer::kHintMostLines) << h.text;
+        ASSERT_LE(renderer.clueLines(h.text), Renderer::kClueMostLines) << h.text;
       }
       // Mostly the hint's own way, now and then astray.
-      Hint h = hintFor(d.game(), false, false);
+      Clue h = clueFor(d.game(), false, false);
       std::string next = h.next.value_or("");
       if (random() % 3 == 0 && d.game().stav.Misto != kNoGame) {
         movesFrom(d.game(), moves);
@@ -229,11 +229,11 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
   const int pageRight = kWindowWidth - 8;
   const int scene = def(El::Plocha).rect.w;
   for (Lang lang : kLangs) {
-    const comfort_text::AidTexts& t = comfort_text::aidTexts(lang);
+    const aid_text::AidTexts& t = aid_text::aidTexts(lang);
     auto fits = [&](FontId font, std::string_view text, int room) {
       EXPECT_LE(fonts.width(font, text), room) << nameOf(lang) << ": " << text;
     };
-    for (const comfort_text::HelpLine& l : t.help) {
+    for (const aid_text::HelpLine& l : t.help) {
       if (l.keys.empty()) {
         fits(FontId::SansBold11, l.what, pageRight - Renderer::kHelpHeadingX);
       } else {
@@ -248,7 +248,7 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
     fits(FontId::SansBold11, title, pageRight);
     fits(FontId::Sans11, t.historyKeys, pageRight);
     fits(FontId::MonoBold11, t.historyEmpty, pageRight);
-    comfort_text::forEachText(t, [&](std::string_view text) {
+    aid_text::forEachText(t, [&](std::string_view text) {
       for (FontId font : {FontId::Sans11, FontId::SansBold11})
         EXPECT_EQ(fonts.missingGlyphs(font, text), U"") << nameOf(lang) << ": " << text;
     });
@@ -259,8 +259,8 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
 // own, and the same words only for names.
 TEST(AidTexts, EnglishHasATextOfItsOwnWhereCzechHasOne) {
   std::vector<std::string_view> cs, en;
-  comfort_text::forEachText(comfort_text::aidTexts(Lang::Cs), [&](auto s) { cs.push_back(s); });
-  comfort_text::forEachText(comfort_text::aidTexts(Lang::En), [&](auto s) { en.push_back(s); });
+  aid_text::forEachText(aid_text::aidTexts(Lang::Cs), [&](auto s) { cs.push_back(s); });
+  aid_text::forEachText(aid_text::aidTexts(Lang::En), [&](auto s) { en.push_back(s); });
   ASSERT_EQ(cs.size(), en.size());
   const std::set<std::string_view> names = {"", "F1", "F2", "F3", "F4", "F5", "F11", "Tab", "Esc",
                                             "Hrubomil", "Kravalon", "A2"};

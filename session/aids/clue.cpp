@@ -1,4 +1,4 @@
-#include "session/hint.h"
+#include "session/aids/clue.h"
 
 #include <algorithm>
 #include <span>
@@ -11,15 +11,15 @@
 #include "game/script/texts.h"
 #include "game/world/places.h"
 #include "graph/guide.h"
-#include "session/comfort_texts.h"
-#include "session/embed.h"
+#include "session/aids/texts.h"
+#include "session/draw/embed.h"
 
 KRAVALON_EMBED(kravalon_distances, KRAVALON_DISTANCES_FILE)
 
 namespace kravalon {
 namespace {
 
-namespace ct = comfort_text;
+namespace ct = aid_text;
 
 struct Gaps {
   std::string_view in, to, plan, where, gen, dat, ins, item, question, button;
@@ -47,7 +47,7 @@ std::string fill(std::string_view phrase, const Gaps& g) {
 }
 
 // Where on its plan a hot-spot stands, by thirds of the plan.
-std::string_view whereOnPlan(const ct::HintPhrases& p, El spot) {
+std::string_view whereOnPlan(const ct::CluePhrases& p, El spot) {
   const Rect r = def(spot).rect, plan = def(def(spot).parent).rect;
   int col = std::min(2, (r.x + r.w / 2) * 3 / plan.w);
   int row = std::min(2, (r.y + r.h / 2) * 3 / plan.h);
@@ -65,7 +65,7 @@ bool isItem(El e) { return def(e).parent == El::Veci; }
 bool isTool(El e) { return e == El::Olej || e == El::Zapalovac; }
 
 Lang langOf(const TOkno& g) { return g.okno.lang(); }
-const ct::HintPhrases& phrasesOf(const TOkno& g) { return ct::aidTexts(langOf(g)).phrases; }
+const ct::CluePhrases& phrasesOf(const TOkno& g) { return ct::aidTexts(langOf(g)).phrases; }
 std::string_view captionOf(const TOkno& g, El e) { return text(langOf(g), captionText(e)); }
 
 Gaps gapsAt(std::int32_t place, const TOkno& g) {
@@ -170,11 +170,11 @@ const DistanceTable& storedDistances() {
   return table;
 }
 
-Hint hintFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distances) {
+Clue clueFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distances) {
   const auto& p = phrasesOf(g);
   if (boxUp) return {std::string(p.box), "key Escape"};
   const Way w = wayFrom(g, distances);
-  Hint h;
+  Clue h;
   if (w.next) h.next = commandFor(*w.next);
   using S = Way::Situation;
   switch (w.situation) {

@@ -1,6 +1,6 @@
 // The hint as the player reads it: where to go or whom to see, and asked
 // again in the same state, the exact action, worded from the phrases of
-// comfort_texts over a shortest way to the ending (graph/guide.h).
+// aids/texts.h over a shortest way to the ending (graph/guide.h).
 #pragma once
 
 #include <optional>
@@ -14,14 +14,14 @@ namespace kravalon {
 // Every state's distance to the ending, as built into the program.
 const DistanceTable& storedDistances();
 
-struct Hint {
+struct Clue {
   std::string text;                 // UTF-8, one paragraph
   std::optional<std::string> next;  // one driver command on a shortest way
 };
 
 // `exact` asks for the exact action as well; `boxUp` when the new game's
 // question waits for its answer.
-Hint hintFor(const TOkno& g, bool exact, bool boxUp,
+Clue clueFor(const TOkno& g, bool exact, bool boxUp,
              const DistanceTable& distances = storedDistances());
 
 }  // namespace kravalon

@@ -1,12 +1,12 @@
-#include "session/aloud.h"
+#include "session/aids/aloud.h"
 
 #include "form/layout.h"
 #include "game/script/texts.h"
-#include "session/comfort_texts.h"
+#include "session/aids/texts.h"
 
 namespace kravalon {
 
-namespace ct = comfort_text;
+namespace ct = aid_text;
 
 std::string aloud(const TOkno& g, const UiState& ui) {
   const Lang lang = g.okno.lang();
@@ -21,7 +21,7 @@ std::string aloud(const TOkno& g, const UiState& ui) {
     const Spoken s = spoken(l, lang);
     line(s.speaker + ": " + s.text);
   };
-  const ComfortLook& aids = ui.comfort;
+  const AidsLook& aids = ui.aids;
   if (aids.overlay == Overlay::Help) {
     line(t.helpTitle);
     for (const ct::HelpLine& h : t.help)
@@ -34,7 +34,7 @@ std::string aloud(const TOkno& g, const UiState& ui) {
     return out;
   }
   if (!g.okno.caption().empty()) said({g.okno.caption(), g.okno.captionColour()});
-  if (aids.hint) line(std::string(t.hintTitle) + ": " + *aids.hint);
+  if (aids.clue) line(std::string(t.clueTitle) + ": " + *aids.clue);
   if (aids.note) line(*aids.note);
   if (ui.tooltip) line(ui.tooltip->text);
   if (ui.focused) line(text(lang, captionText(*ui.focused)));

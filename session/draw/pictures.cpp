@@ -1,4 +1,4 @@
-#include "session/pictures.h"
+#include "session/draw/pictures.h"
 
 #include "form/window_model.h"
 

@@ -7,7 +7,7 @@
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
 // [SECTION] The reading aids: outlines, hint, note, help and history pages
-#include "session/renderer.h"
+#include "session/draw/renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +16,8 @@
 #include "form/hit_test.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
-#include "session/comfort_texts.h"
-#include "session/fonts.h"
+#include "session/aids/texts.h"
+#include "session/draw/fonts.h"
 
 namespace kravalon {
 namespace {
@@ -422,7 +422,7 @@ struct Renderer::Impl {
     c.outline(inner, kEdge);
   }
 
-  void drawOutlines(const WindowModel& w, const ComfortLook& look, Canvas c) {
+  void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
     for (const ElementDef& d : kLayout) {
       if (!active(w, d.id)) continue;
       bool visited = false;
@@ -432,26 +432,26 @@ struct Renderer::Impl {
     }
   }
 
-  static constexpr int kHintPadX = 5, kHintPadY = 4;
+  static constexpr int kCluePadX = 5, kCluePadY = 4;
 
-  Rect hintBox(const std::string& text, std::vector<std::string>* lines) {
+  Rect clueBox(const std::string& text, std::vector<std::string>* lines) {
     const Rect scene = windowRect(El::Plocha);
     const int w = scene.w - 12;
-    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, w - 2 * kHintPadX);
-    const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kHintPadY;
+    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, w - 2 * kCluePadX);
+    const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
     if (lines) *lines = std::move(l);
     return {scene.x + 6, scene.y + 6, w, h};
   }
 
-  void drawHint(Canvas c, const std::string& text) {
+  void drawClue(Canvas c, const std::string& text) {
     std::vector<std::string> lines;
-    Rect box = hintBox(text, &lines);
+    Rect box = clueBox(text, &lines);
     c.fill(box, kTooltipFill);
     c.outline(box, kBlack);
     const int lineH = fonts.lineHeight(FontId::Sans11);
     for (std::size_t i = 0; i < lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kHintPadX,
-             box.y + kHintPadY + static_cast<int>(i) * lineH, kBlack);
+      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kCluePadX,
+             box.y + kCluePadY + static_cast<int>(i) * lineH, kBlack);
   }
 
   Rect noteBox(const std::string& text) {
@@ -485,11 +485,11 @@ struct Renderer::Impl {
     return body;
   }
 
-  void drawHelp(Canvas c, const comfort_text::AidTexts& words) {
+  void drawHelp(Canvas c, const aid_text::AidTexts& words) {
     Rect body = drawPage(c, words.helpTitle, kWhite);
     const int lineH = fonts.lineHeight(FontId::Sans11) + 5;
     int y = body.y + 8;
-    for (const comfort_text::HelpLine& l : words.help) {
+    for (const aid_text::HelpLine& l : words.help) {
       if (l.keys.empty()) {
         c.text(fonts.text(FontId::SansBold11, l.what), kHelpHeadingX, y, kBlack);
       } else {
@@ -500,7 +500,7 @@ struct Renderer::Impl {
     }
   }
 
-  void drawHistory(Canvas c, const ComfortLook& look, const comfort_text::AidTexts& words) {
+  void drawHistory(Canvas c, const AidsLook& look, const aid_text::AidTexts& words) {
     std::string title(words.historyTitle);
     if (look.historyCount > 0)
       title += "  (" + std::to_string(look.historyFirst + 1) + "–" +
@@ -519,11 +519,11 @@ struct Renderer::Impl {
     c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
   }
 
-  void drawComfort(const WindowModel& w, const ComfortLook& look, Canvas c) {
-    const comfort_text::AidTexts& words = comfort_text::aidTexts(w.lang());
+  void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
+    const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
     if (look.overlay == Overlay::Help) return drawHelp(c, words);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
-    if (look.hint) drawHint(c, *look.hint);
+    if (look.clue) drawClue(c, *look.clue);
     if (look.note) drawNote(c, *look.note);
   }
 
@@ -554,18 +554,18 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
-  if (ui.comfort.settings.reveal && ui.comfort.overlay == Overlay::None)
-    impl_->drawOutlines(w, ui.comfort, c);
-  impl_->drawComfort(w, ui.comfort, c);
-  if (ui.tooltip && ui.comfort.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
+  if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
+    impl_->drawOutlines(w, ui.aids, c);
+  impl_->drawAids(w, ui.aids, c);
+  if (ui.tooltip && ui.aids.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
 }
 
 Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }
 
-int Renderer::hintLines(const std::string& text) const {
+int Renderer::clueLines(const std::string& text) const {
   std::vector<std::string> lines;
-  impl_->hintBox(text, &lines);
+  impl_->clueBox(text, &lines);
   return static_cast<int>(lines.size());
 }
 

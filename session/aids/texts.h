@@ -12,7 +12,7 @@
 #include "form/element.h"
 #include "form/lang.h"
 
-namespace kravalon::comfort_text {
+namespace kravalon::aid_text {
 
 struct HelpLine {
   std::string_view keys;  // empty for a heading or a line of its own
@@ -38,7 +38,7 @@ struct PersonWords {
 
 // The sentences, each with {gaps} the hint fills in: {in} {to} {plan}
 // {gen} {dat} {ins} {item} {question} {button}.
-struct HintPhrases {
+struct CluePhrases {
   std::string_view notice, continueNotice, aboutPage, noGame, intro, introExact, ending, lost,
       box;
   std::string_view goTo, goToPerson, askHere, askPersonHere, giveHere, useHere, lookHere;
@@ -63,13 +63,13 @@ struct AidTexts {
   // What the page's picture is called while no place is shown.
   std::string_view gameName, noticeName, introName, aboutName, endingName;
   // Hints.
-  std::string_view hintTitle, hintAgain;
+  std::string_view clueTitle, clueAgain;
   std::array<PlaceWords, 17> places;  // the place codes 2 to 18
   PlaceWords planA, planB;            // in: "na plánu budovy A"
   std::array<std::optional<PersonWords>, 17> people;  // nobody in the empty places
   PersonWords pupils;                 // in the laboratories once Cvrk is gone
   std::array<std::string_view, 9> items;  // as handed over, in the order of kItems
-  HintPhrases phrases;
+  CluePhrases phrases;
 };
 
 const AidTexts& aidTexts(Lang lang);
@@ -89,4 +89,4 @@ std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone)
 // An item as what one hands over; empty for anything else.
 std::string_view itemWords(Lang lang, El item);
 
-}  // namespace kravalon::comfort_text
+}  // namespace kravalon::aid_text

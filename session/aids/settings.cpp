@@ -1,4 +1,4 @@
-#include "session/settings.h"
+#include "session/aids/settings.h"
 
 namespace kravalon {
 namespace {

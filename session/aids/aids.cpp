@@ -19,8 +19,8 @@
 // nothing: it goes as soon as the game moves on.
 #include <algorithm>
 
-#include "session/comfort_texts.h"
-#include "session/hint.h"
+#include "session/aids/texts.h"
+#include "session/aids/clue.h"
 #include "session/ui.h"
 
 namespace kravalon {
@@ -36,13 +36,13 @@ Spoken spoken(const ShownLine& line, Lang lang) {
         std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (capitals) return {std::string(name), t.substr(colon + 2)};
   }
-  const comfort_text::AidTexts& words = comfort_text::aidTexts(lang);
+  const aid_text::AidTexts& words = aid_text::aidTexts(lang);
   if (line.colour == kNarratorGrey) return {std::string(words.narrator), t};
   return {std::string(words.player), t};
 }
 
 void Ui::setSettings(const Settings& s) {
-  Settings& now = state_.comfort.settings;
+  Settings& now = state_.aids.settings;
   if (s == now) return;
   if (s.pace != now.pace) {
     timer_.setInterval(timerInterval(s.pace));
@@ -54,40 +54,40 @@ void Ui::setSettings(const Settings& s) {
 }
 
 void Ui::note(std::string_view text) {
-  state_.comfort.note = std::string(text);
+  state_.aids.note = std::string(text);
   noteGone_ = now_ + kNoteMs;
 }
 
-Hint Ui::askHint() {
-  ComfortLook& c = state_.comfort;
-  const bool again = c.hint && hintAsked_ == game_.okno.revision();
-  Hint h = hintFor(game_, again, state_.box.up);
-  c.hint = h.text;
-  hintAsked_ = game_.okno.revision();
-  hintExact_ = again;
+Clue Ui::askClue() {
+  AidsLook& c = state_.aids;
+  const bool again = c.clue && clueAsked_ == game_.okno.revision();
+  Clue h = clueFor(game_, again, state_.box.up);
+  c.clue = h.text;
+  clueAsked_ = game_.okno.revision();
+  clueExact_ = again;
   c.overlay = Overlay::None;
   settle();
   return h;
 }
 
 void Ui::showHistory() {
-  state_.comfort.overlay = Overlay::History;
-  state_.comfort.historyFirst = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
+  state_.aids.overlay = Overlay::History;
+  state_.aids.historyFirst = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
 }
 
 void Ui::scrollHistory(int by) {
-  ComfortLook& c = state_.comfort;
+  AidsLook& c = state_.aids;
   const int last = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
   c.historyFirst = std::clamp(c.historyFirst + by, 0, last);
 }
 
 void Ui::wheel(int notches) {
-  if (state_.comfort.overlay == Overlay::History) scrollHistory(3 * notches);
+  if (state_.aids.overlay == Overlay::History) scrollHistory(3 * notches);
   settle();
 }
 
-bool Ui::comfortKey(Key k) {
-  ComfortLook& c = state_.comfort;
+bool Ui::aidsKey(Key k) {
+  AidsLook& c = state_.aids;
   auto openPage = [&](Overlay page) {
     if (c.overlay == page) {
       c.overlay = Overlay::None;
@@ -101,7 +101,7 @@ bool Ui::comfortKey(Key k) {
     else
       c.overlay = page;
   };
-  const comfort_text::AidTexts& words = comfort_text::aidTexts(game_.okno.lang());
+  const aid_text::AidTexts& words = aid_text::aidTexts(game_.okno.lang());
   Settings s = c.settings;
   switch (k) {
     case Key::F1: openPage(Overlay::Help); return true;
@@ -117,10 +117,10 @@ bool Ui::comfortKey(Key k) {
       note(s.reveal ? words.revealOn : words.revealOff);
       return true;
     case Key::F5:
-      if (c.hint && hintExact_ && hintAsked_ == game_.okno.revision())
-        c.hint.reset();
+      if (c.clue && clueExact_ && clueAsked_ == game_.okno.revision())
+        c.clue.reset();
       else
-        askHint();
+        askClue();
       return true;
     default: break;
   }
@@ -138,23 +138,23 @@ bool Ui::comfortKey(Key k) {
     }
     return true;
   }
-  if (k == Key::Escape && c.hint) {
-    c.hint.reset();
+  if (k == Key::Escape && c.clue) {
+    c.clue.reset();
     return true;
   }
   // The scrolling keys mean nothing without the history.
   return k != Key::Tab && k != Key::Space && k != Key::Return && k != Key::Escape;
 }
 
-bool Ui::comfortMouseDown() {
+bool Ui::aidsMouseDown() {
   if (overlayCapture_) return true;
-  if (state_.comfort.overlay == Overlay::None) return false;
-  state_.comfort.overlay = Overlay::None;
+  if (state_.aids.overlay == Overlay::None) return false;
+  state_.aids.overlay = Overlay::None;
   overlayCapture_ = true;
   return true;
 }
 
-bool Ui::comfortMouseUp() {
+bool Ui::aidsMouseUp() {
   if (!overlayCapture_) return false;
   overlayCapture_ = false;
   return true;
@@ -164,7 +164,7 @@ bool Ui::comfortMouseUp() {
 // history (the last of them, as only it stood on the line), the place
 // entered is marked visited, and a hint of a state gone goes with it.
 void Ui::noteLines() {
-  ComfortLook& c = state_.comfort;
+  AidsLook& c = state_.aids;
   if (game_.linesShown() != linesSeen_) {
     linesSeen_ = game_.linesShown();
     if (game_.lastMessage() == kReadTheStory) {  // a new game
@@ -178,7 +178,7 @@ void Ui::noteLines() {
   }
   if (game_.stav.Misto >= kOffice && game_.stav.Misto <= kCabinet)
     c.visited.set(static_cast<std::size_t>(game_.stav.Misto));
-  if (c.hint && game_.okno.revision() != hintAsked_) c.hint.reset();
+  if (c.clue && game_.okno.revision() != clueAsked_) c.clue.reset();
   // Only what the open page shows is part of the look, so that a line shown
   // behind no page asks for no drawing of its own.
   c.historyCount = c.overlay == Overlay::History ? static_cast<int>(history_.size()) : 0;

@@ -3,8 +3,8 @@
 // them (tools/pack_bitmap.py).
 #include <span>
 
-#include "session/embed.h"
-#include "session/pictures.h"
+#include "session/draw/embed.h"
+#include "session/draw/pictures.h"
 
 // The element each stored file belongs to, by kind: photographs, drawings
 // and item glyphs. The one list both the embedding and the lookup are made

@@ -54,14 +54,14 @@ std::string Driver::cmdHistory(const Words&) {
 // the same state, the exact action too.
 std::string Driver::cmdHint(const Words&) {
   aidsTouched_ = true;
-  const Hint h = ui().askHint();
+  const Clue h = ui().askClue();
   return JsonObject{}
       .text("hint", h.text)
       .json("next", h.next ? jsonString(*h.next) : std::string(kJsonNull))
       .done();
 }
 
-void Driver::addComfortState(JsonObject& f) const {
+void Driver::addAidsState(JsonObject& f) const {
   if (!aidsTouched_) return;
   const Settings& s = session_.ui().settings();
   f.text("pace", kPaceNames[static_cast<std::size_t>(s.pace)]).flag("reveal", s.reveal);

@@ -1,4 +1,4 @@
-#include "session/fonts.h"
+#include "session/draw/fonts.h"
 
 #include <algorithm>
 #include <iterator>

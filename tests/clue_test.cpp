@@ -8,7 +8,7 @@
 
 #include "graph/guide.h"
 #include "graph/state_key.h"
-#include "session/hint.h"
+#include "session/aids/clue.h"
 #include "tools/driver.h"
 #include "tools/explorer.h"
 
@@ -70,7 +70,7 @@ TEST(DistanceTable, FirstGameIsAsFarAsTheShortestPlayThrough) {
 
 // Random play, then the hint alone: the ending comes in no more actions than
 // the explorer's shortest way from where the random play stopped.
-TEST(Hint, FollowingItEndsTheGameByAShortestWay) {
+TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
   std::mt19937 random(20);
   std::vector<Move> moves;
   for (int game = 0; game < 60; ++game) {
@@ -78,7 +78,7 @@ TEST(Hint, FollowingItEndsTheGameByAShortestWay) {
     TOkno& g = d.game();
     // From the very start, the notice included.
     for (int i = 0; i < 6; ++i) {
-      Hint h = hintFor(g, false, false);
+      Clue h = clueFor(g, false, false);
       ASSERT_TRUE(h.next);
       ASSERT_EQ(d.handle(*h.next), R"({"ok":true})") << *h.next;
     }
@@ -97,7 +97,7 @@ TEST(Hint, FollowingItEndsTheGameByAShortestWay) {
     int steps = 0;
     while (!g.okno.visible(El::Ending) && steps <= *shortest) {
       const GameState before = g.stav;
-      Hint h = hintFor(g, game % 2 == 1, false);
+      Clue h = clueFor(g, game % 2 == 1, false);
       ASSERT_EQ(g.stav, before) << "asking changed the game";
       ASSERT_TRUE(h.next) << h.text;
       ASSERT_FALSE(h.text.empty());
@@ -106,7 +106,7 @@ TEST(Hint, FollowingItEndsTheGameByAShortestWay) {
     }
     EXPECT_TRUE(g.okno.visible(El::Ending)) << "game " << game;
     EXPECT_LE(steps, *shortest) << "game " << game;
-    Hint done = hintFor(g, false, false);
+    Clue done = clueFor(g, false, false);
     EXPECT_FALSE(done.next);
   }
 }
