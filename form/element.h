@@ -4,6 +4,7 @@
 // contiguous run, and a later sibling lies above an earlier one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -66,6 +67,15 @@ enum class El : std::uint8_t {
 inline constexpr int kElementCount = static_cast<int>(El::Count);
 
 constexpr int index(El e) { return static_cast<int>(e); }
+
+// The item strip's buttons stand together in the enum, in the strip's order;
+// whatever lists the items goes by this range (the layout checks it).
+inline constexpr El kFirstItem = El::Penize;
+inline constexpr El kLastItem = El::Olej;
+inline constexpr std::size_t kItemCount = index(kLastItem) - index(kFirstItem) + 1;
+constexpr bool isItem(El e) { return index(e) >= index(kFirstItem) && index(e) <= index(kLastItem); }
+// Where an item stands in the strip, from 0.
+constexpr std::size_t itemIndex(El e) { return static_cast<std::size_t>(index(e) - index(kFirstItem)); }
 
 // The element's name as the layout spells it ("Panel12", "SpeedButton3").
 std::string_view nameOf(El e);

@@ -62,6 +62,8 @@ struct Shift {
 };
 
 inline constexpr Shift kLeftPress{.ssLeft = true};
+inline constexpr Shift kRightPress{.ssRight = true};
+inline constexpr Shift kBothPress{.ssLeft = true, .ssRight = true};
 
 std::string_view nameOf(Handler h);
 std::optional<Handler> handlerNamed(std::string_view name);

@@ -278,8 +278,14 @@ constexpr bool rowsInEnumOrder() {
     if (index(kLayout[i].id) != i) return false;
   return true;
 }
+constexpr bool itemsAreTheStrip() {
+  for (const ElementDef& d : kLayout)
+    if ((d.parent == El::Veci) != isItem(d.id)) return false;
+  return true;
+}
 }  // namespace
 static_assert(rowsInEnumOrder(), "kLayout rows must follow the order of El");
+static_assert(itemsAreTheStrip(), "the item range is exactly the strip's buttons");
 
 std::string_view nameOf(El e) { return def(e).name; }
 

@@ -14,9 +14,6 @@ bool reachable(const TOkno& g, El e) {
   return elementAt(g.okno, r.x + r.w / 2, r.y + r.h / 2) == e;
 }
 
-constexpr Shift kLeft{.ssLeft = true};
-constexpr Shift kRight{.ssRight = true};
-constexpr Shift kBoth{.ssLeft = true, .ssRight = true};
 
 }  // namespace
 
@@ -32,7 +29,7 @@ void movesFrom(const TOkno& g, std::vector<Move>& out) {
     Rect scene = windowRect(El::Panel2);
     auto at = elementAt(g.okno, scene.x + scene.w / 2, scene.y + scene.h / 2);
     if (at && def(*at).press != Handler::None)
-      for (Shift s : {kLeft, kRight, kBoth}) out.push_back({Move::Kind::Press, *at, s});
+      for (Shift s : {kLeftPress, kRightPress, kBothPress}) out.push_back({Move::Kind::Press, *at, s});
   }
   if (g.okno.timerEnabled()) {
     out.push_back({Move::Kind::Wait});
@@ -51,20 +48,6 @@ void apply(TOkno& g, const Move& m) {
     case Move::Kind::Skip: g.TextyClick(); break;
     case Move::Kind::NewGame: g.NewGameClick(); break;
   }
-}
-
-std::string commandFor(const Move& m) {
-  switch (m.kind) {
-    case Move::Kind::Click: return "click " + std::string(nameOf(m.element));
-    case Move::Kind::Press: {
-      const char* buttons = m.buttons == kBoth ? "left+right" : m.buttons.ssLeft ? "left" : "right";
-      return "press " + std::string(nameOf(m.element)) + " " + buttons;
-    }
-    case Move::Kind::Wait: return "tick 50";
-    case Move::Kind::Skip: return "click Texty";
-    case Move::Kind::NewGame: return "answer yes\nclick NewGame";
-  }
-  return {};
 }
 
 }  // namespace kravalon

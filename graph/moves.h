@@ -7,7 +7,6 @@
 // waiting is one action that lets the timer run out to the next line.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/engine/okno.h"
@@ -36,8 +35,5 @@ void movesFrom(const TOkno& g, std::vector<Move>& out);
 
 // Carries the action out on the game, as the window would.
 void apply(TOkno& g, const Move& m);
-
-// The driver commands that replay it (a new game is two lines).
-std::string commandFor(const Move& m);
 
 }  // namespace kravalon

@@ -173,8 +173,7 @@ class Shell {
   // The reading aids come back as the player left them.
   explicit Shell(Lang lang) {
     if (lang != Lang::Cs) session_.setLang(lang);
-    session_.ui().setSettings(loadSettings(settingsFile_, complain));
-    settingsKept_ = session_.ui().settingsRevision();
+    session_.restoreSettings(loadSettings(settingsFile_, complain));
     session_.draw();
   }
 
@@ -227,10 +226,7 @@ class Shell {
     session_.advanceTo(now());
     if (got) handle(ev);
     updateCursor();
-    if (session_.ui().settingsRevision() != settingsKept_) {
-      settingsKept_ = session_.ui().settingsRevision();
-      saveSettings(settingsFile_, session_.ui().settings(), complain);
-    }
+    if (auto changed = session_.settingsToKeep()) saveSettings(settingsFile_, *changed, complain);
     return !session_.closing();
   }
 
@@ -391,7 +387,6 @@ class Shell {
   bool placed_ = false;
   Session session_;
   std::optional<std::string> settingsFile_ = settingsPath();
-  std::uint64_t settingsKept_ = 0;
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;
   bool remade_ = false;

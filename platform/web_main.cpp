@@ -21,7 +21,6 @@
 
 #include "form/lang.h"
 #include "platform/browser_input.h"
-#include "session/aids/aloud.h"
 #include "session/session.h"
 #include "session/aids/settings.h"
 
@@ -260,12 +259,11 @@ class Page {
     if (length < 0) return;  // none kept yet: the defaults
     ReadSettings read = readSettings(std::string_view(text, std::min<std::size_t>(length, 4096)));
     if (read.complaint) std::fprintf(stderr, "kravalon: the kept settings are damaged (%s)\n", read.complaint->c_str());
-    session_.ui().setSettings(read.settings);
-    settingsKept_ = session_.ui().settingsRevision();
+    session_.restoreSettings(read.settings);
   }
 
   void speak() {
-    if (std::string said = aloud(session_.game(), session_.ui().state()), picture = pictureName(session_.game());
+    if (std::string said = session_.aloud(), picture = session_.pictureName();
         said != said_ || picture != picture_) {
       said_ = std::move(said);
       picture_ = std::move(picture);
@@ -287,10 +285,7 @@ class Page {
       present(session_.damage());
       speak();
     }
-    if (session_.ui().settingsRevision() != settingsKept_) {
-      settingsKept_ = session_.ui().settingsRevision();
-      kravalon_settings_keep(writeSettings(session_.ui().settings()).c_str());
-    }
+    if (auto changed = session_.settingsToKeep()) kravalon_settings_keep(writeSettings(*changed).c_str());
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
       kravalon_set_cursor(namesOf(c).css);
@@ -341,7 +336,6 @@ class Page {
   double start_ = 0;
   std::optional<int> timeout_;
   std::optional<std::int64_t> due_;
-  std::uint64_t settingsKept_ = 0;
   std::string said_, picture_;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "session/aids/aloud.h"
 
 namespace kravalon {
 
@@ -14,6 +15,20 @@ Session::Session(YesNo* questions) : questions_(questions) {
 std::optional<bool> Session::ask(std::string_view text, std::string_view caption) {
   return questions_ ? questions_->ask(text, caption) : ui_.ask(text, caption);
 }
+
+void Session::restoreSettings(const Settings& s) {
+  ui_.setSettings(s);
+  settingsKept_ = ui_.aids().settingsRevision();
+}
+
+std::optional<Settings> Session::settingsToKeep() {
+  if (ui_.aids().settingsRevision() == settingsKept_) return std::nullopt;
+  settingsKept_ = ui_.aids().settingsRevision();
+  return ui_.settings();
+}
+
+std::string Session::aloud() const { return kravalon::aloud(game_, ui_.state()); }
+std::string Session::pictureName() const { return kravalon::pictureName(game_); }
 
 void Session::setLang(Lang l) {
   game_.setLang(l);

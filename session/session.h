@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "form/yes_no.h"
@@ -54,6 +55,16 @@ class Session final : private YesNo {
   void close() { ui_.close(); }
   bool closing() const { return ui_.closing(); }
 
+  // The reading aids' settings as a front end keeps them between runs:
+  // those read at the start count as kept, and settingsToKeep() hands out
+  // each change once, to be written.
+  void restoreSettings(const Settings& s);
+  std::optional<Settings> settingsToKeep();
+  // What a screen reader is to speak of the window now, one line per thing
+  // shown, and the name of what the picture shows.
+  std::string aloud() const;
+  std::string pictureName() const;
+
   // Brings the frame up to date if the game or the look changed since the
   // last call; says whether it did. Only what changed is drawn again: the
   // rectangles damage() then names, in window pixels.
@@ -91,6 +102,7 @@ class Session final : private YesNo {
   Framebuffer frame_;
   FrameView target_ = frame_.view();
   std::vector<Rect> damage_;
+  std::uint64_t settingsKept_ = 0;
   bool drawn_ = false;
   std::uint64_t drawnGame_ = 0;
   std::uint64_t drawnUi_ = 0;

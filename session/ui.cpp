@@ -1,6 +1,6 @@
 // [SECTION] The game's timer on the front end's clock
 // [SECTION] Mouse: one hit-test per event, then Input's press behaviour
-// [SECTION] Keyboard: focus and tab order on the overlay pages
+// [SECTION] Keyboard: the box, the aids, focus on the overlay pages
 // [SECTION] Tooltips
 // [SECTION] The modal Yes/No box
 // [SECTION] Settling the look after every event
@@ -48,6 +48,30 @@ bool RepeatingTimer::take(std::int64_t now) {
 Ui::Ui(TOkno& game, BoxLayout boxLayout)
     : game_(game), boxLayout_(std::move(boxLayout)), input_(game) {}
 
+void Ui::syncPace() {
+  const Pace p = settings().pace;
+  if (p == pace_) return;
+  pace_ = p;
+  timer_.setInterval(timerInterval(p));
+  if (timer_.running()) timer_.start(now_);  // the new pace from this moment
+}
+
+void Ui::setSettings(const Settings& s) {
+  aids_.setSettings(s);
+  settle();
+}
+
+Clue Ui::askClue() {
+  Clue c = aids_.askClue(state_.box.up);
+  settle();
+  return c;
+}
+
+void Ui::wheel(int notches) {
+  aids_.wheel(notches);
+  settle();
+}
+
 void Ui::syncTimer() {
   // The game switches its timer by a flag; the phase starts when the flag is
   // first seen on. Re-arming an enabled timer keeps its phase, as Text()
@@ -69,10 +93,7 @@ void Ui::advanceTo(std::int64_t now) {
   if (timer_.take(now_) && game_.okno.timerEnabled()) game_.DesetinyTimer();
   if (tooltipDue_ && *tooltipDue_ <= now_) showTooltip();
   if (tooltipGone_ && *tooltipGone_ <= now_) hideTooltip();
-  if (noteGone_ && *noteGone_ <= now_) {
-    state_.aids.note.reset();
-    noteGone_.reset();
-  }
+  aids_.advanceTo(now_);
   settle();
 }
 
@@ -85,7 +106,7 @@ std::optional<std::int64_t> Ui::nextDeadline() const {
     consider(timer_.running() ? timer_.due() : now_ + timerInterval(settings().pace));
   consider(tooltipDue_);
   consider(tooltipGone_);
-  consider(noteGone_);
+  consider(aids_.nextDeadline());
   return next;
 }
 
@@ -99,7 +120,7 @@ std::optional<El> Ui::underMouse() const {
 void Ui::mouseMove(int x, int y) {
   const bool entered = !mouse_;
   mouse_ = Mouse{x, y};
-  if (state_.aids.overlay != Overlay::None) {
+  if (aids_.pageUp()) {
     // The page over the game: nothing below it reacts.
   } else if (state_.box.up) {
     state_.box.pressed.reset();
@@ -116,7 +137,7 @@ void Ui::mouseMove(int x, int y) {
 
 void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
   mouse_ = Mouse{x, y};
-  if (aidsMouseDown()) {
+  if (aids_.mouseDown()) {
     // taken by the page over the game
   } else if (state_.box.up) {
     boxMouseDown(x, y, b);
@@ -133,7 +154,7 @@ void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
 
 void Ui::mouseUp(int x, int y, MouseButton b) {
   mouse_ = Mouse{x, y};
-  if (aidsMouseUp())
+  if (aids_.mouseUp())
     ;  // the release of the press that closed a page
   else if (state_.box.up)
     boxMouseUp(x, y, b);
@@ -159,16 +180,8 @@ Cursor Ui::cursor() const {
 
 // [SECTION] Keyboard -------------------------------------------------------
 //
-// The game itself is played with the mouse alone; keys reach only the push
-// buttons and check boxes of the notice and the about page, and the box.
-//
-//   key      focused          what happens
-//   ------   --------------   ------------------------------------------
-//   Tab      anything/none    focus to the next shown control in tab order
-//   Space    check box        it toggles and raises its click
-//   Space    push button      its click
-//   Return   push button      its click
-//   Escape   -                nothing (neither page has a cancel button)
+// What each key does is the one table of session/keys.h: the box first, then
+// the aids, then focus and clicks on the notice and the about page.
 
 void Ui::activate() {
   if (!activated_) {
@@ -195,7 +208,7 @@ void Ui::moveFocus() {
 void Ui::key(Key k) {
   if (state_.box.up) {
     boxKey(k);
-  } else if (aidsKey(k)) {
+  } else if (aids_.key(k, now_)) {
     // a reading aid's key, or any key while a page stands over the game
   } else if (k == Key::Tab) {
     moveFocus();
@@ -309,8 +322,15 @@ void Ui::boxKey(Key k) {
 // [SECTION] Settling the look ----------------------------------------------
 
 void Ui::settle() {
+  syncPace();
   syncTimer();
-  noteLines();
+  aids_.catchUp();
+  if (aids_.pageUp()) {
+    // Nothing under a page reacts: a press held goes, and so does a tooltip.
+    input_.cancel();
+    hideTooltip();
+    tooltipDue_.reset();
+  }
   // Focus on a control of a page that has gone is dropped, not moved.
   if (state_.focused && !game_.okno.showing(*state_.focused)) state_.focused.reset();
   state_.hovered.reset();
@@ -320,7 +340,7 @@ void Ui::settle() {
     auto captured = input_.captured();
     // While the button is held only the captured element reacts to the mouse.
     std::optional<El> reacting = captured ? captured : under;
-    if (state_.aids.overlay != Overlay::None) reacting.reset();
+    if (aids_.pageUp()) reacting.reset();
     if (under && under == reacting) {
       if (def(*under).kind == Kind::FlatButton) state_.hovered = under;
       if (captured) state_.pressed = captured;

@@ -1,6 +1,7 @@
 // The window's behaviour between the platform and the game: the mouse, the
-// keyboard on the two overlay pages, tooltips, cursors, the modal Yes/No box
-// and the clock that drives the 100 ms timer. The SDL shell and the headless
+// keys (session/keys.h), tooltips, cursors, the modal Yes/No box, the
+// reading aids in front of the game, and the clock that drives the 100 ms
+// timer. The SDL shell and the headless
 // driver feed it the same events; only their clocks differ (real in the
 // shell, virtual in the driver).
 //
@@ -19,9 +20,10 @@
 #include "form/window_model.h"
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
-#include "session/aids/clue.h"
+#include "session/aids/aids.h"
 #include "session/input.h"
 #include "session/draw/renderer.h"
+#include "session/keys.h"
 #include "session/ui_state.h"
 
 namespace kravalon {
@@ -51,21 +53,6 @@ class RepeatingTimer {
   std::optional<std::int64_t> due_;
 };
 
-enum class Key {
-  Tab, Space, Return, Escape,
-  // The reading aids: help, pace, history, hot-spots, hint.
-  F1, F2, F3, F4, F5,
-  // Scrolling the history.
-  Up, Down, PageUp, PageDown, Home, End,
-};
-
-// How long a note of a changed setting stands.
-inline constexpr std::int64_t kNoteMs = 1500;
-
-// The timer's interval at each pace: a line stands 50 of them. At the
-// click pace there is none: the next line comes only when asked for.
-constexpr std::int64_t timerInterval(Pace p) { return p == Pace::Slow ? 200 : 100; }
-
 class Ui final : public YesNo {
  public:
   // Where the renderer puts the modal box and its buttons, to hit-test them.
@@ -85,19 +72,16 @@ class Ui final : public YesNo {
   // The mouse wheel, in notches: positive towards the player (down).
   void wheel(int notches);
 
-  // The reading aids (session/aids/aids.cpp). Settings given here show
-  // no note; the keys that change them do.
-  const Settings& settings() const { return state_.aids.settings; }
+  // The reading aids. Settings given here show no note; the keys that
+  // change them do.
+  const Aids& aids() const { return aids_; }
+  const Settings& settings() const { return aids_.settings(); }
   void setSettings(const Settings& s);
-  // Bumped whenever the settings change, so a front end keeps them.
-  std::uint64_t settingsRevision() const { return settingsRevision_; }
-  // Every line shown in this game, oldest first.
-  const std::vector<ShownLine>& history() const { return history_; }
-  // The hint the player sees on asking now (the first time, or again).
+  // The clue the player sees on asking now (the first time, or again).
   Clue askClue();
   // Takes in what the game did outside any event (the driver calls handlers
   // directly): lines shown, places entered. Nothing else of the look moves.
-  void catchUp() { noteLines(); }
+  void catchUp() { aids_.catchUp(); }
 
   // Moves the clock to now (never back): a due timer tick is delivered, at
   // most one per call; tooltips appear and vanish.
@@ -148,14 +132,8 @@ class Ui final : public YesNo {
   void showTooltip();
   void syncTimer();
   void answerBox(BoxButton b);
-  // aids/aids.cpp: whether the aids took the event.
-  bool aidsKey(Key k);
-  bool aidsMouseDown();
-  bool aidsMouseUp();
-  void noteLines();
-  void showHistory();
-  void scrollHistory(int by);
-  void note(std::string_view text);
+  // The game's timer at the pace the aids have set.
+  void syncPace();
   // Brings what the mouse is over, the pressed look and the focus up to date
   // with the game after an event, and bumps the revision if anything moved.
   void settle();
@@ -175,14 +153,8 @@ class Ui final : public YesNo {
   std::optional<BoxButton> boxCapture_;
   bool activated_ = false;
   bool closing_ = false;
-  // The reading aids.
-  std::vector<ShownLine> history_;
-  std::uint64_t linesSeen_ = 0;
-  std::uint64_t settingsRevision_ = 0;
-  std::optional<std::int64_t> noteGone_;
-  std::uint64_t clueAsked_ = 0;  // the game's revision when the hint was asked
-  bool clueExact_ = false;
-  bool overlayCapture_ = false;  // a press that closed a page: its release is spent
+  Aids aids_{game_, state_.aids};
+  Pace pace_ = Pace::Normal;  // the timer's, as last set
 };
 
 }  // namespace kravalon

@@ -12,12 +12,13 @@
 #include "session/aids/texts.h"
 #include "session/draw/fonts.h"
 #include "session/aids/clue.h"
+#include "tools/commands.h"
 #include "tools/explorer.h"
 
 namespace kravalon {
 namespace {
 
-class Aids : public GameTest {
+class AidsTest : public GameTest {
  protected:
   const AidsLook& look() { return driver.ui().state().aids; }
   std::string answer(std::string_view c) { return driver.handle(c).value_or(""); }
@@ -38,7 +39,7 @@ struct PaceCase {
   bool nextShown;
 };
 
-class PaceTest : public Aids, public ::testing::WithParamInterface<PaceCase> {};
+class PaceTest : public AidsTest, public ::testing::WithParamInterface<PaceCase> {};
 
 TEST_P(PaceTest, NextLineComesAfterItsDelay) {
   startExchange();
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Paces, PaceTest,
                            return std::string(c.param.pace) + "_" + std::to_string(c.param.waitMs);
                          });
 
-TEST_F(Aids, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
+TEST_F(AidsTest, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
   startExchange();
   run({"pace click"});
   EXPECT_EQ(driver.session().nextWake(), std::nullopt) << "no wake-up while the line waits";
@@ -76,7 +77,7 @@ TEST_F(Aids, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
 
 // [SECTION] History ------------------------------------------------------------
 
-TEST_F(Aids, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
+TEST_F(AidsTest, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
   acceptNotice();
   std::vector<ShownLine> shown;
   std::uint64_t seen = game.linesShown();
@@ -90,7 +91,7 @@ TEST_F(Aids, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
     }
   }
   ASSERT_GT(shown.size(), 100u);
-  EXPECT_EQ(driver.ui().history(), shown);
+  EXPECT_EQ(driver.ui().aids().history(), shown);
 
   const std::string json = answer("history");
   EXPECT_EQ(json.rfind(R"({"history":[{"speaker":"vypravěč","text":"Přečti si příběh)", 0), 0u) << json;
@@ -99,13 +100,13 @@ TEST_F(Aids, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
   EXPECT_NE(json.find(R"({"speaker":"Hrubomil","text":"Můj kabinet. A co teď?)"), std::string::npos);
 
   run({"answer yes", "click NewGame"});
-  ASSERT_EQ(driver.ui().history().size(), 1u);
-  EXPECT_EQ(driver.ui().history()[0].text, game.okno.caption());
+  ASSERT_EQ(driver.ui().aids().history().size(), 1u);
+  EXPECT_EQ(driver.ui().aids().history()[0].text, game.okno.caption());
 }
 
 // [SECTION] Pages and keys ----------------------------------------------------
 
-TEST_F(Aids, PagesOpenAndCloseWithTheirKeyEscapeOrAClickThatGoesNoFurther) {
+TEST_F(AidsTest, PagesOpenAndCloseWithTheirKeyEscapeOrAClickThatGoesNoFurther) {
   startGame();
   for (const char* close : {"key F1", "key Escape", "click SpeedButton1"}) {
     run({"key F1"});
@@ -122,13 +123,13 @@ TEST_F(Aids, PagesOpenAndCloseWithTheirKeyEscapeOrAClickThatGoesNoFurther) {
   EXPECT_EQ(look().overlay, Overlay::None);
 }
 
-TEST_F(Aids, HistoryScrollsAndStaysWithTheNewestLine) {
+TEST_F(AidsTest, HistoryScrollsAndStaysWithTheNewestLine) {
   startExchange();
   for (int i = 0; i < 30; ++i) run({"text 50"});
-  const int all = static_cast<int>(driver.ui().history().size());
+  const int all = static_cast<int>(driver.ui().aids().history().size());
   run({"key F3"});
   EXPECT_EQ(look().historyFirst, all - kHistoryRows);
-  EXPECT_EQ(look().historyInView.back(), driver.ui().history().back());
+  EXPECT_EQ(look().historyInView.back(), driver.ui().aids().history().back());
   run({"key Up", "key Up"});
   EXPECT_EQ(look().historyFirst, all - kHistoryRows - 2);
   driver.session().wheel(-100);
@@ -136,10 +137,10 @@ TEST_F(Aids, HistoryScrollsAndStaysWithTheNewestLine) {
   run({"key End"});
   EXPECT_EQ(look().historyFirst, all - kHistoryRows);
   run({"tick 50"});  // a new line while the newest is in view
-  EXPECT_EQ(look().historyInView.back(), driver.ui().history().back());
+  EXPECT_EQ(look().historyInView.back(), driver.ui().aids().history().back());
 }
 
-TEST_F(Aids, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
+TEST_F(AidsTest, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
   startGame();
   const std::string line = game.okno.caption();
   run({"key F2"});
@@ -158,7 +159,7 @@ TEST_F(Aids, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
 
 // [SECTION] The hint as the player asks it -------------------------------------
 
-TEST_F(Aids, HintFirstSaysWhereThenExactlyWhatAndGoesWhenTheGameMovesOn) {
+TEST_F(AidsTest, HintFirstSaysWhereThenExactlyWhatAndGoesWhenTheGameMovesOn) {
   startGame();
   const std::string state = answer("state");
   const std::string first = answer("hint");
@@ -174,7 +175,7 @@ TEST_F(Aids, HintFirstSaysWhereThenExactlyWhatAndGoesWhenTheGameMovesOn) {
   EXPECT_EQ(look().clue, std::nullopt);
 }
 
-TEST_F(Aids, HintAtTheEndAndWithTheBoxUp) {
+TEST_F(AidsTest, HintAtTheEndAndWithTheBoxUp) {
   const ExplorerReport r = explore();
   for (const auto& c : r.shortestPlay) {
     std::istringstream lines(c);
@@ -207,7 +208,7 @@ TEST_P(HintBox, EveryHintFits) {
       }
       // Mostly the hint's own way, now and then astray.
       Clue h = clueFor(d.game(), false, false);
-      std::string next = h.next.value_or("");
+      std::string next = commandFor(h).value_or("");
       if (random() % 3 == 0 && d.game().stav.Misto != kNoGame) {
         movesFrom(d.game(), moves);
         std::erase_if(moves, [](const Move& m) { return m.kind == Move::Kind::NewGame; });
@@ -272,7 +273,7 @@ TEST(AidTexts, EnglishHasATextOfItsOwnWhereCzechHasOne) {
   }
 }
 
-TEST_F(Aids, InEnglishTheAidsSpeakEnglish) {
+TEST_F(AidsTest, InEnglishTheAidsSpeakEnglish) {
   run({"lang en"});
   startExchange();
   run({"key F2"});
@@ -291,7 +292,7 @@ TEST_F(Aids, InEnglishTheAidsSpeakEnglish) {
 
 // [SECTION] Read aloud -------------------------------------------------------------
 
-TEST_F(Aids, ReadAloudFollowsTheLineTheAidsAndThePlace) {
+TEST_F(AidsTest, ReadAloudFollowsTheLineTheAidsAndThePlace) {
   EXPECT_EQ(pictureName(game), "Kravalon: upozornění před hrou");
   startExchange();
   EXPECT_EQ(pictureName(game), "Kravalon: malá tělocvična");
@@ -311,7 +312,7 @@ TEST_F(Aids, ReadAloudFollowsTheLineTheAidsAndThePlace) {
 
 // [SECTION] The driver's contract ------------------------------------------------
 
-TEST_F(Aids, StateTellsThePaceAndOutlinesOnlyOnceTheyAreTouched) {
+TEST_F(AidsTest, StateTellsThePaceAndOutlinesOnlyOnceTheyAreTouched) {
   EXPECT_EQ(answer("state").find("\"pace\""), std::string::npos);
   run({"reveal on"});
   const std::string s = answer("state");

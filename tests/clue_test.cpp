@@ -10,6 +10,7 @@
 #include "graph/state_key.h"
 #include "session/aids/clue.h"
 #include "tools/driver.h"
+#include "tools/commands.h"
 #include "tools/explorer.h"
 
 namespace kravalon {
@@ -78,9 +79,9 @@ TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
     TOkno& g = d.game();
     // From the very start, the notice included.
     for (int i = 0; i < 6; ++i) {
-      Clue h = clueFor(g, false, false);
-      ASSERT_TRUE(h.next);
-      ASSERT_EQ(d.handle(*h.next), R"({"ok":true})") << *h.next;
+      const auto next = commandFor(clueFor(g, false, false));
+      ASSERT_TRUE(next);
+      ASSERT_EQ(d.handle(*next), R"({"ok":true})") << *next;
     }
     ASSERT_EQ(g.stav.Misto, kIntro);
     const int randomSteps = static_cast<int>(random() % 400);
@@ -99,9 +100,10 @@ TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
       const GameState before = g.stav;
       Clue h = clueFor(g, game % 2 == 1, false);
       ASSERT_EQ(g.stav, before) << "asking changed the game";
-      ASSERT_TRUE(h.next) << h.text;
+      const auto next = commandFor(h);
+      ASSERT_TRUE(next) << h.text;
       ASSERT_FALSE(h.text.empty());
-      ASSERT_EQ(d.handle(*h.next), R"({"ok":true})") << *h.next;
+      ASSERT_EQ(d.handle(*next), R"({"ok":true})") << *next;
       ++steps;
     }
     EXPECT_TRUE(g.okno.visible(El::Ending)) << "game " << game;

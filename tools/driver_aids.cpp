@@ -1,19 +1,14 @@
 // The driver's commands for the reading aids: the pace, the outlines, the
-// history and the hint. The first of them also makes `state` tell the pace
+// history and the clue (the player's hint). The first of them also makes `state` tell the pace
 // and the outlines; until then every answer is as it always was.
 #include <iterator>
 #include <string>
 
+#include "tools/commands.h"
 #include "tools/driver.h"
 #include "tools/json.h"
 
 namespace kravalon {
-namespace {
-
-constexpr std::string_view kPaceNames[] = {"normal", "slow", "click"};
-
-}  // namespace
-
 std::string Driver::cmdPace(const Words& w) {
   for (std::size_t i = 0; i < std::size(kPaceNames); ++i)
     if (w[1] == kPaceNames[i]) {
@@ -38,7 +33,7 @@ std::string Driver::cmdReveal(const Words& w) {
 std::string Driver::cmdHistory(const Words&) {
   aidsTouched_ = true;
   std::string lines;
-  for (const ShownLine& l : ui().history()) {
+  for (const ShownLine& l : ui().aids().history()) {
     const Spoken s = spoken(l, game().okno.lang());
     if (!lines.empty()) lines += ',';
     lines += JsonObject{}
@@ -55,9 +50,10 @@ std::string Driver::cmdHistory(const Words&) {
 std::string Driver::cmdHint(const Words&) {
   aidsTouched_ = true;
   const Clue h = ui().askClue();
+  const std::optional<std::string> next = commandFor(h);
   return JsonObject{}
       .text("hint", h.text)
-      .json("next", h.next ? jsonString(*h.next) : std::string(kJsonNull))
+      .json("next", next ? jsonString(*next) : std::string(kJsonNull))
       .done();
 }
 

@@ -8,6 +8,7 @@
 #include "form/layout.h"
 #include "game/engine/okno.h"
 #include "graph/moves.h"
+#include "tools/commands.h"
 #include "graph/rules.h"
 #include "graph/state_key.h"
 

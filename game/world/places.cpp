@@ -15,6 +15,12 @@ std::optional<std::int32_t> codeOfScene(El panel) {
   return std::nullopt;
 }
 
+std::optional<std::int32_t> codeOfHotSpot(El spot) {
+  for (const Place& p : kPlaces)
+    if (p.hotSpot == spot) return p.code;
+  return std::nullopt;
+}
+
 void TOkno::JduDoTohoClick() {
   okno.hide(El::Panel1);
   okno.show(placeWithCode(kOffice)->panel);

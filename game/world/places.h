@@ -69,6 +69,8 @@ constexpr const Place* placeWithCode(std::int32_t code) {
 // The place code a scene panel, the intro or a plan stands for; nothing for
 // any other element.
 std::optional<std::int32_t> codeOfScene(El panel);
+// The place code a plan's hot-spot leads to; nothing for any other element.
+std::optional<std::int32_t> codeOfHotSpot(El spot);
 
 constexpr El planOf(Building b) { return b == Building::A ? El::PlanA : El::PlanB; }
 constexpr std::int32_t planCode(Building b) { return b == Building::A ? kPlanA : kPlanB; }

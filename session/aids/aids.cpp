@@ -1,32 +1,17 @@
-// The reading aids on the window: the pace of the lines, the history of
-// what was said, the help and history pages over the game, the hot-spots
-// outlined, the hint, and the short note a changed setting shows. None of
-// it touches the game: a player who never asks sees the window as it was.
-//
-//   key         what happens
-//   ---------   ----------------------------------------------------------
-//   F1          the help page, or away with it
-//   F2          the next pace: normal, slow, click (noted briefly)
-//   F3          the history page, or away with it
-//   F4          hot-spots outlined, or not (noted briefly)
-//   F5          the hint; again in the same state, the exact action too;
-//               a third time, away with it
-//   Escape      away with the page, else with the hint
-//   arrows...   scroll the history while it is open
-//
-// While a page stands over the game it takes every key, and a press
-// anywhere closes it (its release is spent too). The hint box takes
-// nothing: it goes as soon as the game moves on.
+// The keys the aids take are in the one key table, session/keys.h. While a
+// page stands over the game it takes every key, and a press anywhere closes
+// it (its release is spent too). The clue box takes nothing: it goes as
+// soon as the game moves on.
+#include "session/aids/aids.h"
+
 #include <algorithm>
 
+#include "game/script/catalogue.h"
 #include "session/aids/texts.h"
-#include "session/aids/clue.h"
-#include "session/ui.h"
 
 namespace kravalon {
 
 Spoken spoken(const ShownLine& line, Lang lang) {
-  constexpr Rgb kNarratorGrey{80, 80, 80};
   const std::string& t = line.text;
   const std::size_t colon = t.find(": ");
   if (line.colour != kBlack && colon != std::string::npos && colon > 0) {
@@ -37,155 +22,150 @@ Spoken spoken(const ShownLine& line, Lang lang) {
     if (capitals) return {std::string(name), t.substr(colon + 2)};
   }
   const aid_text::AidTexts& words = aid_text::aidTexts(lang);
-  if (line.colour == kNarratorGrey) return {std::string(words.narrator), t};
+  if (line.colour == kNarrator) return {std::string(words.narrator), t};
   return {std::string(words.player), t};
 }
 
-void Ui::setSettings(const Settings& s) {
-  Settings& now = state_.aids.settings;
-  if (s == now) return;
-  if (s.pace != now.pace) {
-    timer_.setInterval(timerInterval(s.pace));
-    if (timer_.running()) timer_.start(now_);  // the new pace from this moment
-  }
-  now = s;
+void Aids::setSettings(const Settings& s) {
+  if (s == look_.settings) return;
+  look_.settings = s;
   ++settingsRevision_;
-  settle();
 }
 
-void Ui::note(std::string_view text) {
-  state_.aids.note = std::string(text);
-  noteGone_ = now_ + kNoteMs;
+void Aids::note(std::string_view text, std::int64_t now) {
+  look_.note = std::string(text);
+  noteGone_ = now + kNoteMs;
 }
 
-Clue Ui::askClue() {
-  AidsLook& c = state_.aids;
-  const bool again = c.clue && clueAsked_ == game_.okno.revision();
-  Clue h = clueFor(game_, again, state_.box.up);
-  c.clue = h.text;
+void Aids::advanceTo(std::int64_t now) {
+  if (noteGone_ && *noteGone_ <= now) {
+    look_.note.reset();
+    noteGone_.reset();
+  }
+}
+
+Clue Aids::askClue(bool boxUp) {
+  const bool again = look_.clue && clueAsked_ == game_.okno.revision();
+  Clue c = clueFor(game_, again, boxUp);
+  look_.clue = c.text;
   clueAsked_ = game_.okno.revision();
   clueExact_ = again;
-  c.overlay = Overlay::None;
-  settle();
-  return h;
+  look_.overlay = Overlay::None;
+  return c;
 }
 
-void Ui::showHistory() {
-  state_.aids.overlay = Overlay::History;
-  state_.aids.historyFirst = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
+void Aids::showHistory() {
+  look_.overlay = Overlay::History;
+  look_.historyFirst = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
 }
 
-void Ui::scrollHistory(int by) {
-  AidsLook& c = state_.aids;
+void Aids::scrollHistory(int by) {
   const int last = std::max(0, static_cast<int>(history_.size()) - kHistoryRows);
-  c.historyFirst = std::clamp(c.historyFirst + by, 0, last);
+  look_.historyFirst = std::clamp(look_.historyFirst + by, 0, last);
 }
 
-void Ui::wheel(int notches) {
-  if (state_.aids.overlay == Overlay::History) scrollHistory(3 * notches);
-  settle();
+void Aids::wheel(int notches) {
+  if (look_.overlay == Overlay::History) scrollHistory(3 * notches);
 }
 
-bool Ui::aidsKey(Key k) {
-  AidsLook& c = state_.aids;
-  auto openPage = [&](Overlay page) {
-    if (c.overlay == page) {
-      c.overlay = Overlay::None;
-      return;
-    }
-    input_.cancel();
-    hideTooltip();
-    tooltipDue_.reset();
-    if (page == Overlay::History)
-      showHistory();
-    else
-      c.overlay = page;
-  };
-  const aid_text::AidTexts& words = aid_text::aidTexts(game_.okno.lang());
-  Settings s = c.settings;
+void Aids::togglePage(Overlay page) {
+  if (look_.overlay == page)
+    look_.overlay = Overlay::None;
+  else if (page == Overlay::History)
+    showHistory();
+  else
+    look_.overlay = page;
+}
+
+void Aids::pageKey(Key k) {
+  const int page = kHistoryRows - 1;
   switch (k) {
-    case Key::F1: openPage(Overlay::Help); return true;
+    case Key::Escape: look_.overlay = Overlay::None; break;
+    case Key::Up: scrollHistory(-1); break;
+    case Key::Down: scrollHistory(1); break;
+    case Key::PageUp: scrollHistory(-page); break;
+    case Key::PageDown: scrollHistory(page); break;
+    case Key::Home: scrollHistory(-static_cast<int>(history_.size())); break;
+    case Key::End: scrollHistory(static_cast<int>(history_.size())); break;
+    default: break;
+  }
+}
+
+bool Aids::key(Key k, std::int64_t now) {
+  const aid_text::AidTexts& words = aid_text::aidTexts(game_.okno.lang());
+  Settings s = look_.settings;
+  switch (k) {
+    case Key::F1: togglePage(Overlay::Help); return true;
     case Key::F2:
       s.pace = s.pace == Pace::Normal ? Pace::Slow : s.pace == Pace::Slow ? Pace::Click : Pace::Normal;
       setSettings(s);
-      note(words.paceNotes[static_cast<std::size_t>(s.pace)]);
+      note(words.paceNotes[static_cast<std::size_t>(s.pace)], now);
       return true;
-    case Key::F3: openPage(Overlay::History); return true;
+    case Key::F3: togglePage(Overlay::History); return true;
     case Key::F4:
       s.reveal = !s.reveal;
       setSettings(s);
-      note(s.reveal ? words.revealOn : words.revealOff);
+      note(s.reveal ? words.revealOn : words.revealOff, now);
       return true;
     case Key::F5:
-      if (c.clue && clueExact_ && clueAsked_ == game_.okno.revision())
-        c.clue.reset();
+      if (look_.clue && clueExact_ && clueAsked_ == game_.okno.revision())
+        look_.clue.reset();
       else
-        askClue();
+        askClue(false);  // the box, when up, has taken the key before the aids
       return true;
     default: break;
   }
-  if (c.overlay != Overlay::None) {
-    const int page = kHistoryRows - 1;
-    switch (k) {
-      case Key::Escape: c.overlay = Overlay::None; break;
-      case Key::Up: scrollHistory(-1); break;
-      case Key::Down: scrollHistory(1); break;
-      case Key::PageUp: scrollHistory(-page); break;
-      case Key::PageDown: scrollHistory(page); break;
-      case Key::Home: scrollHistory(-static_cast<int>(history_.size())); break;
-      case Key::End: scrollHistory(static_cast<int>(history_.size())); break;
-      default: break;
-    }
+  if (pageUp()) {
+    pageKey(k);
     return true;
   }
-  if (k == Key::Escape && c.clue) {
-    c.clue.reset();
+  if (k == Key::Escape && look_.clue) {
+    look_.clue.reset();
     return true;
   }
   // The scrolling keys mean nothing without the history.
   return k != Key::Tab && k != Key::Space && k != Key::Return && k != Key::Escape;
 }
 
-bool Ui::aidsMouseDown() {
+bool Aids::mouseDown() {
   if (overlayCapture_) return true;
-  if (state_.aids.overlay == Overlay::None) return false;
-  state_.aids.overlay = Overlay::None;
+  if (!pageUp()) return false;
+  look_.overlay = Overlay::None;
   overlayCapture_ = true;
   return true;
 }
 
-bool Ui::aidsMouseUp() {
+bool Aids::mouseUp() {
   if (!overlayCapture_) return false;
   overlayCapture_ = false;
   return true;
 }
 
-// After every event: the lines the game showed meanwhile go into the
-// history (the last of them, as only it stood on the line), the place
-// entered is marked visited, and a hint of a state gone goes with it.
-void Ui::noteLines() {
-  AidsLook& c = state_.aids;
+// The lines the game showed meanwhile go into the history (the last of them,
+// as only it stood on the line), the place entered is marked visited, and a
+// clue of a state gone goes with it.
+void Aids::catchUp() {
   if (game_.linesShown() != linesSeen_) {
     linesSeen_ = game_.linesShown();
     if (game_.lastMessage() == kReadTheStory) {  // a new game
       history_.clear();
-      c.visited.reset();
+      look_.visited.reset();
     }
     history_.push_back({game_.okno.caption(), game_.okno.captionColour()});
-    if (c.overlay == Overlay::History &&
-        c.historyFirst + kHistoryRows + 1 >= static_cast<int>(history_.size()))
+    if (look_.overlay == Overlay::History &&
+        look_.historyFirst + kHistoryRows + 1 >= static_cast<int>(history_.size()))
       scrollHistory(1);  // kept at the newest line when it was in view
   }
-  if (game_.stav.Misto >= kOffice && game_.stav.Misto <= kCabinet)
-    c.visited.set(static_cast<std::size_t>(game_.stav.Misto));
-  if (c.clue && game_.okno.revision() != clueAsked_) c.clue.reset();
+  if (placeWithCode(game_.stav.Misto)) look_.visited.set(static_cast<std::size_t>(game_.stav.Misto));
+  if (look_.clue && game_.okno.revision() != clueAsked_) look_.clue.reset();
   // Only what the open page shows is part of the look, so that a line shown
   // behind no page asks for no drawing of its own.
-  c.historyCount = c.overlay == Overlay::History ? static_cast<int>(history_.size()) : 0;
-  c.historyInView.clear();
-  if (c.overlay == Overlay::History) {
-    auto first = history_.begin() + std::min<std::ptrdiff_t>(c.historyFirst, c.historyCount);
-    c.historyInView.assign(first, first + std::min<std::ptrdiff_t>(kHistoryRows, history_.end() - first));
+  const bool open = look_.overlay == Overlay::History;
+  look_.historyCount = open ? static_cast<int>(history_.size()) : 0;
+  look_.historyInView.clear();
+  if (open) {
+    auto first = history_.begin() + std::min<std::ptrdiff_t>(look_.historyFirst, look_.historyCount);
+    look_.historyInView.assign(first, first + std::min<std::ptrdiff_t>(kHistoryRows, history_.end() - first));
   }
 }
 

@@ -54,13 +54,6 @@ std::string_view whereOnPlan(const ct::CluePhrases& p, El spot) {
   return p.whereOnPlan[static_cast<std::size_t>(row * 3 + col)];
 }
 
-std::optional<std::int32_t> codeOfHotSpot(El e) {
-  for (const Place& p : kPlaces)
-    if (p.hotSpot == e) return p.code;
-  return std::nullopt;
-}
-
-bool isItem(El e) { return def(e).parent == El::Veci; }
 // Things one uses rather than hands to somebody.
 bool isTool(El e) { return e == El::Olej || e == El::Zapalovac; }
 
@@ -172,10 +165,10 @@ const DistanceTable& storedDistances() {
 
 Clue clueFor(const TOkno& g, bool exact, bool boxUp, const DistanceTable& distances) {
   const auto& p = phrasesOf(g);
-  if (boxUp) return {std::string(p.box), "key Escape"};
+  if (boxUp) return {.text = std::string(p.box), .next = std::nullopt, .answerBoxFirst = true};
   const Way w = wayFrom(g, distances);
   Clue h;
-  if (w.next) h.next = commandFor(*w.next);
+  h.next = w.next;
   using S = Way::Situation;
   switch (w.situation) {
     case S::Notice:

@@ -8,6 +8,7 @@
 
 #include "game/engine/okno.h"
 #include "graph/distances.h"
+#include "graph/moves.h"
 
 namespace kravalon {
 
@@ -15,8 +16,11 @@ namespace kravalon {
 const DistanceTable& storedDistances();
 
 struct Clue {
-  std::string text;                 // UTF-8, one paragraph
-  std::optional<std::string> next;  // one driver command on a shortest way
+  std::string text;  // UTF-8, one paragraph
+  // The next action on a shortest way; nothing at the ending, or while the
+  // new game's question waits: that is answered first (Ne goes back).
+  std::optional<Move> next;
+  bool answerBoxFirst = false;
 };
 
 // `exact` asks for the exact action as well; `boxUp` when the new game's

@@ -3,7 +3,6 @@
 namespace kravalon {
 namespace {
 
-constexpr std::string_view kPaces[] = {"normal", "slow", "click"};
 // Far more than the file ever holds: anything larger is not ours.
 constexpr std::size_t kLongest = 4096;
 
@@ -36,8 +35,8 @@ ReadSettings readSettings(std::string_view text) {
     const std::string_view name = trimmed(line.substr(0, eq)), value = trimmed(line.substr(eq + 1));
     if (name == "pace") {
       bool known = false;
-      for (std::size_t i = 0; i < std::size(kPaces); ++i)
-        if (value == kPaces[i]) {
+      for (std::size_t i = 0; i < kPaceNames.size(); ++i)
+        if (value == kPaceNames[i]) {
           out.settings.pace = static_cast<Pace>(i);
           known = true;
         }
@@ -54,7 +53,7 @@ ReadSettings readSettings(std::string_view text) {
 
 std::string writeSettings(const Settings& s) {
   return "# Kravalon: the reading aids (F2, F4)\npace=" +
-         std::string(kPaces[static_cast<std::size_t>(s.pace)]) + "\nreveal=" +
+         std::string(kPaceNames[static_cast<std::size_t>(s.pace)]) + "\nreveal=" +
          (s.reveal ? "on" : "off") + "\n";
 }
 
