@@ -69,13 +69,21 @@ inline constexpr int kElementCount = static_cast<int>(El::Count);
 constexpr int index(El e) { return static_cast<int>(e); }
 
 // The item strip's buttons stand together in the enum, in the strip's order;
-// whatever lists the items goes by this range (the layout checks it).
+// whatever lists the items goes by this range (the layout checks it, and the
+// same for the questions below).
 inline constexpr El kFirstItem = El::Penize;
 inline constexpr El kLastItem = El::Olej;
 inline constexpr std::size_t kItemCount = index(kLastItem) - index(kFirstItem) + 1;
 constexpr bool isItem(El e) { return index(e) >= index(kFirstItem) && index(e) <= index(kLastItem); }
 // Where an item stands in the strip, from 0.
 constexpr std::size_t itemIndex(El e) { return static_cast<std::size_t>(index(e) - index(kFirstItem)); }
+// The question panel's buttons likewise, in the panel's stored order.
+inline constexpr El kFirstQuestion = El::SpeedButton1;
+inline constexpr El kLastQuestion = El::SpeedButton6;
+inline constexpr std::size_t kQuestionCount = index(kLastQuestion) - index(kFirstQuestion) + 1;
+constexpr bool isQuestion(El e) {
+  return index(e) >= index(kFirstQuestion) && index(e) <= index(kLastQuestion);
+}
 
 // The element's name as the layout spells it ("Panel12", "SpeedButton3").
 std::string_view nameOf(El e);

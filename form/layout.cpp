@@ -280,12 +280,13 @@ constexpr bool rowsInEnumOrder() {
 }
 constexpr bool itemsAreTheStrip() {
   for (const ElementDef& d : kLayout)
-    if ((d.parent == El::Veci) != isItem(d.id)) return false;
+    if ((d.parent == El::Veci) != isItem(d.id) || (d.parent == El::Nabidka) != isQuestion(d.id))
+      return false;
   return true;
 }
 }  // namespace
 static_assert(rowsInEnumOrder(), "kLayout rows must follow the order of El");
-static_assert(itemsAreTheStrip(), "the item range is exactly the strip's buttons");
+static_assert(itemsAreTheStrip(), "the item and question ranges are exactly the strip's and the panel's buttons");
 
 std::string_view nameOf(El e) { return def(e).name; }
 

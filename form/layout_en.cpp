@@ -114,12 +114,12 @@ constexpr std::array<ElementTexts, kElementCount> byElement() {
 
 const std::array<ElementTexts, kElementCount> kLayoutEn = byElement();
 
-const std::array<const char*, kPhraseCount> kPhrasesEn = {
+const std::array<const char*, kPhraseCount> kPhrasesEn = std::to_array<const char*>({
     "the Kravalon at Secondary Technical School",
     "Do you really want to start a new game? All your progress will be lost!",
     "Are you sure?",
     "Yes",
     "No",
-};
+});
 
 }  // namespace kravalon

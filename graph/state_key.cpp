@@ -14,11 +14,11 @@ std::optional<std::uint64_t> stateKey(const TOkno& g) {
     key |= v << bit;
     bit += bits;
   };
-  put(static_cast<std::uint64_t>(misto - kPlanA), 5);
+  put(static_cast<std::uint64_t>(misto - kPlanA), kPlaceCodeBits);
   const bool timer = g.okno.timerEnabled();
-  if (timer && g.stav.DalsiText >= 512) return std::nullopt;
+  if (timer && g.stav.DalsiText >= kMessageCount) return std::nullopt;
   put(timer, 1);
-  put(timer ? g.stav.DalsiText : 0, 9);
+  put(timer ? g.stav.DalsiText : 0, kPendingLineBits);
   for (bool f : g.stav.flags) put(f, 1);
   for (const ElementDef& d : kLayout) {
     if (d.parent == El::Nabidka || d.parent == El::Veci) put(g.okno.visible(d.id), 1);

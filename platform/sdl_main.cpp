@@ -33,6 +33,7 @@
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
 #include "platform/settings_file.h"
+#include "platform/system.h"
 #include "platform/x11.h"
 #include "session/draw/framebuffer.h"
 #include "session/draw/pictures.h"
@@ -43,15 +44,10 @@ namespace {
 
 constexpr const char* kAppName = "Kravalon";
 
-// Windows has one desktop, always there, where X11 and Wayland displays are
-// named in the environment; it starts the game without a console, so a
-// complaint there is a message box; and it takes the window's icon from the
-// program's resources, at each size drawn for it.
-#if defined(_WIN32)
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
+// Windows (kWindows) has one desktop, always there, where X11 and Wayland
+// displays are named in the environment; it starts the game without a
+// console, so a complaint there is a message box; and it takes the window's
+// icon from the program's resources, at each size drawn for it.
 
 // The icon of the title bar and the taskbar, carried in the program. A
 // window without one still works, so a picture that fails to decode is let be.
@@ -405,7 +401,7 @@ void prepareSdl(const char* chosen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a resting game need not keep the screen on
   if (kWindows) return;
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 1);
-  // The game takes no typed text, only clicks and four plain keys, yet
+  // The game takes no typed text, only clicks and a few plain keys, yet
   // reading the X input method's compose table was most of what it cost to
   // connect to the display (measured: two thirds of the instructions up to
   // the first frame). Pointed at nothing, it costs nothing.
@@ -418,7 +414,7 @@ void prepareSdl(const char* chosen) {
 
 // Opens the window on the display SDL connected to and plays until it closes.
 int play(Shell& shell, const Options& options) {
-  SDL_StopTextInput();  // keys are only Tab, Space, Return, Escape and the F keys
+  SDL_StopTextInput();  // no typed text, only the keys of session/keys.h
   std::string title(text(options.lang, phraseText(Phrase::Title)));
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED,

@@ -11,14 +11,11 @@
 #include <direct.h>
 #endif
 
+#include "platform/system.h"
+
 namespace kravalon {
 namespace {
 
-#if defined(_WIN32)
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
 
 bool isSeparator(char c, bool windows) { return c == '/' || (windows && c == '\\'); }
 

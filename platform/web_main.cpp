@@ -45,7 +45,7 @@ EM_JS(void, kravalon_put_image, (const void* rgba, int width, int height, int x,
   shown.context.putImageData(shown.image, 0, 0, x, y, w, h);
 });
 
-// The game's cursors, in the order of Cursor, as CSS names them.
+// Shows the cursor the game asks for, by its CSS name (kCursors).
 EM_JS(void, kravalon_set_cursor, (const char* css), {
   Module["canvas"].style.cursor = UTF8ToString(css);
 });

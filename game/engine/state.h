@@ -30,6 +30,7 @@ static_assert(kFlagNames.size() == kFlagCount, "one name per flag, in the order 
 inline constexpr std::int32_t kNoGame = 0;  // before the first new game
 inline constexpr std::int32_t kIntro = 1;   // the intro story
 inline constexpr std::int32_t kOffice = 2;  // the player's own office
+inline constexpr std::int32_t kLaboratories = 11;  // Cvrk's, until he has eaten
 inline constexpr std::int32_t kA2 = 12;
 inline constexpr std::int32_t kCabinet = 18;  // the class-book cabinet
 inline constexpr std::int32_t kPlanB = -1;

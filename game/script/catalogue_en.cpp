@@ -6,7 +6,9 @@ namespace kravalon {
 // effects and follow-ups stay in the catalogue itself. A speaker's name keeps
 // its Czech spelling; a speaker known by a role gets the English role.
 // clang-format off
-const std::array<const char*, kMessageCount> kLinesEn = {{
+// A row missing or one too many does not compile: the list must be as long
+// as the array it initialises.
+const std::array<const char*, kMessageCount> kLinesEn = std::to_array<const char*>({
   /*   0 */ "Welcome to the Kravalon at Secondary Technical School...",
   /*   1 */ "Read the story, then confirm it with the BRING IT ON! button.",
   /*   2 */ "My office. Now what? Coffee, a sandwich, or straight on to arson?",
@@ -318,7 +320,7 @@ const std::array<const char*, kMessageCount> kLinesEn = {{
   /* 308 */ "I won't waste the oil here. It's meant for A2.",
   /* 309 */ "There, A2 is nicely doused in oil. All that's missing is fire...",
   /* 310 */ "Ha, ha! And that's the end of you!",
-}};
+});
 // clang-format on
 
 const char* const kMessage41PoliteEn = "My esteemed colleague Mr Cvrk, would you kindly have a lighter?";

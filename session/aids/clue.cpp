@@ -5,13 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <zlib.h>
-
 #include "form/layout.h"
 #include "game/script/texts.h"
 #include "game/world/places.h"
 #include "graph/guide.h"
 #include "session/aids/texts.h"
+#include "session/draw/inflater.h"
 #include "session/draw/embed.h"
 
 KRAVALON_EMBED(kravalon_distances, KRAVALON_DISTANCES_FILE)
@@ -135,30 +134,11 @@ std::string withButton(const TOkno& g, std::string_view phrase, El button) {
 
 }  // namespace
 
-// The built-in table, stored deflated: inflated whole on the first hint, an
-// empty table (no hints from it) if the bytes are damaged.
-std::vector<std::uint8_t> inflatedDistances() {
-  std::vector<std::uint8_t> out;
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return out;
-  z.next_in = const_cast<Bytef*>(kravalon_distances);
-  z.avail_in = static_cast<uInt>(kravalon_distances_end - kravalon_distances);
-  int r = Z_OK;
-  while (r == Z_OK) {
-    const std::size_t done = out.size();
-    out.resize(done + 64 * 1024);
-    z.next_out = out.data() + done;
-    z.avail_out = static_cast<uInt>(out.size() - done);
-    r = inflate(&z, Z_NO_FLUSH);
-    out.resize(out.size() - z.avail_out);
-  }
-  inflateEnd(&z);
-  if (r != Z_STREAM_END) out.clear();
-  return out;
-}
-
+// The built-in table, stored deflated: inflated whole on the first clue, an
+// empty table (no clues from it) if the bytes are damaged.
 const DistanceTable& storedDistances() {
-  static const std::vector<std::uint8_t> bytes = inflatedDistances();
+  static const std::vector<std::uint8_t> bytes =
+      inflated({kravalon_distances, kravalon_distances_end});
   static const DistanceTable table(bytes);
   return table;
 }

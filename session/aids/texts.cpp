@@ -1,7 +1,5 @@
 #include "session/aids/texts.h"
 
-#include <algorithm>
-
 namespace kravalon::aid_text {
 namespace {
 
@@ -275,23 +273,22 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
 
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code) {
   const AidTexts& t = aidTexts(lang);
-  if (code == -2) return t.planA;
-  if (code == -1) return t.planB;
-  if (code < 2 || code > 18) return std::nullopt;
-  return t.places[static_cast<std::size_t>(code - 2)];
+  if (code == kPlanA) return t.planA;
+  if (code == kPlanB) return t.planB;
+  if (!placeWithCode(code)) return std::nullopt;
+  return t.places[static_cast<std::size_t>(code - kFirstPlace)];
 }
 
 std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone) {
   const AidTexts& t = aidTexts(lang);
-  if (code < 2 || code > 18) return std::nullopt;
-  if (code == 11 && cvrkGone) return t.pupils;
-  return t.people[static_cast<std::size_t>(code - 2)];
+  if (!placeWithCode(code)) return std::nullopt;
+  if (code == kLaboratories && cvrkGone) return t.pupils;
+  return t.people[static_cast<std::size_t>(code - kFirstPlace)];
 }
 
 std::string_view itemWords(Lang lang, El item) {
-  const auto at = std::find(kItems.begin(), kItems.end(), item);
-  if (at == kItems.end()) return {};
-  return aidTexts(lang).items[static_cast<std::size_t>(at - kItems.begin())];
+  if (!isItem(item)) return {};
+  return aidTexts(lang).items[itemIndex(item)];
 }
 
 }  // namespace kravalon::aid_text

@@ -11,6 +11,7 @@
 
 #include "form/element.h"
 #include "form/lang.h"
+#include "game/world/places.h"
 
 namespace kravalon::aid_text {
 
@@ -64,11 +65,11 @@ struct AidTexts {
   std::string_view gameName, noticeName, introName, aboutName, endingName;
   // Hints.
   std::string_view clueTitle, clueAgain;
-  std::array<PlaceWords, 17> places;  // the place codes 2 to 18
+  std::array<PlaceWords, kPlaces.size()> places;  // in the order of kPlaces
   PlaceWords planA, planB;            // in: "na plánu budovy A"
-  std::array<std::optional<PersonWords>, 17> people;  // nobody in the empty places
+  std::array<std::optional<PersonWords>, kPlaces.size()> people;  // nobody in the empty places
   PersonWords pupils;                 // in the laboratories once Cvrk is gone
-  std::array<std::string_view, 9> items;  // as handed over, in the order of kItems
+  std::array<std::string_view, kItemCount> items;  // as handed over, in the strip's order
   CluePhrases phrases;
 };
 
@@ -78,12 +79,7 @@ const AidTexts& aidTexts(Lang lang);
 // same in each language; a phrase comes with its {gaps}.
 void forEachText(const AidTexts& t, const std::function<void(std::string_view)>& f);
 
-// The items one carries, in the order of AidTexts::items.
-inline constexpr std::array<El, 9> kItems = {El::Penize, El::Naboje,  El::Bulka,
-                                             El::Zapalovac, El::Mic, El::Tridnice,
-                                             El::Puska,  El::Bysta,  El::Olej};
-
-// For the place codes 2 to 18, and the two plans (-2 and -1).
+// For the places and the two plans.
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code);
 std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone);
 // An item as what one hands over; empty for anything else.

@@ -1,9 +1,5 @@
 #include "session/draw/pictures.h"
 
-#include "form/window_model.h"
-
-#include <zlib.h>
-
 #include <algorithm>
 #include <bit>
 #include <csetjmp>
@@ -13,6 +9,9 @@
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
+
+#include "form/window_model.h"
+#include "session/draw/inflater.h"
 
 namespace kravalon {
 namespace {
@@ -143,51 +142,6 @@ void storeRow(const BmpLayout& l, int n, const std::uint8_t* src, Bitmap& out) {
   for (int x = 0; x < l.width; ++x, src += 3)
     dst[x] = 0xFF000000u | std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
 }
-
-// zlib's inflate over one whole stream in memory, handing out exactly as
-// many bytes as asked for.
-class Inflater {
- public:
-  explicit Inflater(std::span<const std::uint8_t> data) {
-    z_.next_in = const_cast<Bytef*>(data.data());  // zlib never writes through it
-    z_.avail_in = static_cast<uInt>(data.size());
-    open_ = data.size() <= std::numeric_limits<uInt>::max() && inflateInit(&z_) == Z_OK;
-  }
-  ~Inflater() {
-    if (open_) inflateEnd(&z_);
-  }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-
-  bool read(std::uint8_t* to, std::size_t n) {
-    if (!open_ || ended_) return false;
-    z_.next_out = to;
-    z_.avail_out = static_cast<uInt>(n);
-    while (z_.avail_out > 0) {
-      const int r = inflate(&z_, Z_NO_FLUSH);
-      if (r == Z_STREAM_END) {
-        ended_ = true;
-        return z_.avail_out == 0;
-      }
-      if (r != Z_OK) return false;  // damaged, or the stored bytes ran out
-    }
-    return true;
-  }
-
-  // Whether the stream ends here with its checksum right.
-  bool ends() {
-    if (!open_ || ended_) return open_;
-    std::uint8_t extra;
-    z_.next_out = &extra;
-    z_.avail_out = 1;
-    return inflate(&z_, Z_FINISH) == Z_STREAM_END && z_.avail_out == 1;
-  }
-
- private:
-  z_stream z_{};
-  bool open_ = false;
-  bool ended_ = false;
-};
 
 bool readPackedBmp(std::span<const std::uint8_t> data, Bitmap& out) {
   Inflater in(data);

@@ -31,7 +31,6 @@ constexpr Rgb kShadow{128, 128, 128};
 constexpr Rgb kDarkShadow{64, 64, 64};
 constexpr Rgb kTooltipFill{255, 255, 225};
 constexpr Rgb kTitleBar{0, 0, 128};
-constexpr Rgb kNarratorGrey{80, 80, 80};
 
 constexpr int kCheckSize = 13;  // the box of a check box
 constexpr int kCheckGap = 4;    // between that box and the caption
@@ -510,7 +509,7 @@ struct Renderer::Impl {
     const int lineH = fonts.lineHeight(FontId::MonoBold11) + 2;
     int y = body.y + 4;
     if (look.historyInView.empty())
-      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, kNarratorGrey);
+      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, kNarrator);
     for (const ShownLine& l : look.historyInView) {
       c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, l.colour);
       y += lineH;

@@ -35,6 +35,7 @@ for kind in jpeg bmp; do
   # on in the same folder keeps its own.
   # shellcheck disable=SC2086
   "$cxx" $flags "$root/tests/fuzz/fuzz_$kind.cpp" "$root/session/draw/pictures.cpp" \
+    "$root/session/draw/inflater.cpp" \
     "$root/tests/fuzz/no_stored_pictures.cpp" -ljpeg -lz -o "$out/fuzz_$kind.new"
   mv -f "$out/fuzz_$kind.new" "$out/fuzz_$kind"
 done
