@@ -24,7 +24,7 @@ void Session::restoreSettings(const Settings& s) {
 std::optional<Settings> Session::settingsToKeep() {
   if (ui_.aids().settingsRevision() == settingsKept_) return std::nullopt;
   settingsKept_ = ui_.aids().settingsRevision();
-  return ui_.settings();
+  return ui_.aids().settings();
 }
 
 std::string Session::aloud() const { return kravalon::aloud(game_, ui_.state()); }

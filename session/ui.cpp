@@ -49,7 +49,7 @@ Ui::Ui(TOkno& game, BoxLayout boxLayout)
     : game_(game), boxLayout_(std::move(boxLayout)), input_(game) {}
 
 void Ui::syncPace() {
-  const Pace p = settings().pace;
+  const Pace p = aids_.settings().pace;
   if (p == pace_) return;
   pace_ = p;
   timer_.setInterval(timerInterval(p));
@@ -77,7 +77,7 @@ void Ui::syncTimer() {
   // first seen on. Re-arming an enabled timer keeps its phase, as Text()
   // promises, because the flag never reads off in between.
   // At the click pace the timer never runs: the line waits for a click.
-  bool enabled = game_.okno.timerEnabled() && settings().pace != Pace::Click;
+  bool enabled = game_.okno.timerEnabled() && pace_ != Pace::Click;
   if (enabled && !timer_.running()) timer_.start(now_);
   if (!enabled && timer_.running()) timer_.stop();
 }
@@ -102,8 +102,8 @@ std::optional<std::int64_t> Ui::nextDeadline() const {
   auto consider = [&](std::optional<std::int64_t> t) {
     if (t && (!next || *t < *next)) next = t;
   };
-  if (game_.okno.timerEnabled() && settings().pace != Pace::Click)
-    consider(timer_.running() ? timer_.due() : now_ + timerInterval(settings().pace));
+  if (game_.okno.timerEnabled() && pace_ != Pace::Click)
+    consider(timer_.running() ? timer_.due() : now_ + timerInterval(pace_));
   consider(tooltipDue_);
   consider(tooltipGone_);
   consider(aids_.nextDeadline());

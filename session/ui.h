@@ -75,7 +75,6 @@ class Ui final : public YesNo {
   // The reading aids. Settings given here show no note; the keys that
   // change them do.
   const Aids& aids() const { return aids_; }
-  const Settings& settings() const { return aids_.settings(); }
   void setSettings(const Settings& s);
   // The clue the player sees on asking now (the first time, or again).
   Clue askClue();

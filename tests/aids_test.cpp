@@ -144,12 +144,12 @@ TEST_F(AidsTest, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
   startGame();
   const std::string line = game.okno.caption();
   run({"key F2"});
-  EXPECT_EQ(driver.ui().settings().pace, Pace::Slow);
+  EXPECT_EQ(driver.ui().aids().settings().pace, Pace::Slow);
   EXPECT_EQ(look().note, "Tempo čtení: pomalé (10 s)");
   run({"key F2", "key F2"});
-  EXPECT_EQ(driver.ui().settings().pace, Pace::Normal);
+  EXPECT_EQ(driver.ui().aids().settings().pace, Pace::Normal);
   run({"key F4"});
-  EXPECT_TRUE(driver.ui().settings().reveal);
+  EXPECT_TRUE(driver.ui().aids().settings().reveal);
   EXPECT_EQ(look().note, "Aktivní místa: ukázat");
   EXPECT_EQ(game.okno.caption(), line);
   run({"wait 1500"});

@@ -5,7 +5,6 @@ from form/layout.cpp), the fire's contrast behind the epilogue, the icon, and
 the photographs' JPEG format when they are present."""
 import glob
 import os
-import re
 import shutil
 import struct
 import subprocess
@@ -20,6 +19,11 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 PICS = os.path.join(ROOT, "assets", "pictures")
 LAYOUT = os.path.join(ROOT, "form", "layout.cpp")
 DESKTOP_ICONS = os.path.join(ROOT, "packaging", "linux", "icons")
+
+# The drawings read the hot-spots from the layout with this module: the test
+# reads them the same way.
+sys.path.insert(0, os.path.join(ROOT, "assets", "drawings"))
+import layout_spots  # noqa: E402
 
 # name: (width, height, file bytes, bottom-left colour)
 BITMAPS = {
@@ -78,18 +82,6 @@ def luminance(rgb):
     return lin @ np.array([0.2126, 0.7152, 0.0722])
 
 
-def hot_spots():
-    row = re.compile(r"^\s*hotSpot\(ID\((\w+)\),\s*El::(Plan[AB]),\s*"
-                     r"\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}")
-    spots = {"PlanA": {}, "PlanB": {}}
-    with open(LAYOUT, encoding="utf-8") as f:
-        for line in f:
-            m = row.match(line)
-            if m:
-                spots[m.group(2)][m.group(1)] = tuple(int(m.group(i)) for i in range(3, 7))
-    return spots
-
-
 def is_colour(img, colour):
     return np.all(img == np.array(colour, np.uint8), axis=2)
 
@@ -140,7 +132,7 @@ class Rifle(unittest.TestCase):
 class Plans(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.spots = hot_spots()
+        cls.spots = layout_spots.hot_spots(LAYOUT)
         cls.img = {"PlanA": load("Image1"), "PlanB": load("Image2")}
 
     def area(self, plan, name, dx0=0, dy0=0, dx1=0, dy1=0):

@@ -13,7 +13,7 @@ std::string Driver::cmdPace(const Words& w) {
   for (std::size_t i = 0; i < std::size(kPaceNames); ++i)
     if (w[1] == kPaceNames[i]) {
       aidsTouched_ = true;
-      Settings s = ui().settings();
+      Settings s = ui().aids().settings();
       s.pace = static_cast<Pace>(i);
       ui().setSettings(s);
       return ok();
@@ -24,7 +24,7 @@ std::string Driver::cmdPace(const Words& w) {
 std::string Driver::cmdReveal(const Words& w) {
   if (w[1] != "on" && w[1] != "off") return failure("reveal on or off");
   aidsTouched_ = true;
-  Settings s = ui().settings();
+  Settings s = ui().aids().settings();
   s.reveal = w[1] == "on";
   ui().setSettings(s);
   return ok();
@@ -59,7 +59,7 @@ std::string Driver::cmdHint(const Words&) {
 
 void Driver::addAidsState(JsonObject& f) const {
   if (!aidsTouched_) return;
-  const Settings& s = session_.ui().settings();
+  const Settings& s = session_.ui().aids().settings();
   f.text("pace", kPaceNames[static_cast<std::size_t>(s.pace)]).flag("reveal", s.reveal);
 }
 
