@@ -2,6 +2,7 @@
 // anywhere a player can get to ends the game by a shortest way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -55,8 +56,11 @@ TEST(DistanceTable, RefusesWhatIsNotOne) {
   EXPECT_EQ(DistanceTable(bad).size(), 0u);
 }
 
+// What a driver command of a move costs: a press of both buttons is two.
+int effortOf(const std::string& command) { return command.ends_with(" left+right") ? 2 : 1; }
+
 // The shortest play-through from the first new game is the table's distance
-// from its state.
+// from its state, a press of both buttons counted as two presses.
 TEST(DistanceTable, FirstGameIsAsFarAsTheShortestPlayThrough) {
   Driver d;
   for (const char* c : {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
@@ -64,11 +68,51 @@ TEST(DistanceTable, FirstGameIsAsFarAsTheShortestPlayThrough) {
     d.handle(c);
   auto key = stateKey(d.game());
   ASSERT_TRUE(key);
-  EXPECT_EQ(storedDistances().distance(*key),
-            static_cast<int>(report().shortestPlay.size()) - 6);
+  int effort = 0;
+  for (std::size_t i = 6; i < report().shortestPlay.size(); ++i)
+    effort += effortOf(report().shortestPlay[i]);
+  EXPECT_EQ(storedDistances().distance(*key), effort);
 }
 
-// Random play, then the hint alone: the ending comes in no more actions than
+// Every state a player can reach: where a plain press or a right press
+// brings the ending as near as both buttons at once, the clue names that.
+// A left press, then a right one, is as much as both at once; many
+// touchpads cannot press both.
+TEST(Clue, NamesNoPressOfBothButtonsWhereAPlainerOneIsAsShort) {
+  int both = 0, states = 0;
+  explore([&](const TOkno& g) {
+    ++states;
+    const Way w = wayFrom(g, explored());
+    if (!w.next || w.next->kind != Move::Kind::Press || w.next->buttons != (Shift{.ssLeft = true, .ssRight = true})) return;
+    ++both;
+    const int here = *explored().distance(*stateKey(g));
+    for (Shift plain : {kLeftPress, Shift{.ssRight = true}}) {
+      TOkno next = g;
+      apply(next, {Move::Kind::Press, w.next->element, plain});
+      auto key = stateKey(next);
+      auto there = key ? explored().distance(*key) : std::nullopt;
+      EXPECT_FALSE(there && 1 + *there <= here)
+          << "both buttons on " << nameOf(w.next->element) << " at place " << g.stav.Misto;
+    }
+  });
+  EXPECT_EQ(states, 18161);
+  EXPECT_EQ(both, 0) << "no state of this game needs both buttons at once";
+}
+
+// Where the office was once told with both buttons: the bust taken with a
+// left press, the office left with a right one.
+TEST(Clue, TakesTheBustWithAPlainPress) {
+  Driver d;
+  const auto& play = report().shortestPlay;
+  const auto both = std::find(play.begin(), play.end(), "press Kabinet left+right");
+  ASSERT_NE(both, play.end()) << "the shortest play takes the bust another way now";
+  for (auto c = play.begin(); c != both; ++c) d.handle(*c);
+  EXPECT_EQ(clueFor(d.game(), false, false).next, "press Kabinet left");
+  d.handle("press Kabinet left");
+  EXPECT_EQ(clueFor(d.game(), false, false).next, "press Kabinet right");
+}
+
+// Random play, then the hint alone: the ending comes at no more effort than
 // the explorer's shortest way from where the random play stopped.
 TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
   std::mt19937 random(20);
@@ -94,18 +138,18 @@ TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
     ASSERT_TRUE(key);
     const auto shortest = explored().distance(*key);
     ASSERT_TRUE(shortest) << "a state the explorer never met";
-    int steps = 0;
-    while (!g.okno.visible(El::Ending) && steps <= *shortest) {
+    int spent = 0;
+    while (!g.okno.visible(El::Ending) && spent <= *shortest) {
       const GameState before = g.stav;
       Clue h = clueFor(g, game % 2 == 1, false);
       ASSERT_EQ(g.stav, before) << "asking changed the game";
       ASSERT_TRUE(h.next) << h.text;
       ASSERT_FALSE(h.text.empty());
       ASSERT_EQ(d.handle(*h.next), R"({"ok":true})") << *h.next;
-      ++steps;
+      spent += effortOf(*h.next);
     }
     EXPECT_TRUE(g.okno.visible(El::Ending)) << "game " << game;
-    EXPECT_LE(steps, *shortest) << "game " << game;
+    EXPECT_LE(spent, *shortest) << "game " << game;
     Clue done = clueFor(g, false, false);
     EXPECT_FALSE(done.next);
   }
