@@ -533,6 +533,17 @@ void hintAndNoteInEnglish(TOkno& g, UiState& ui) {
   ui.aids.note = std::string(aid_text::aidTexts(g.okno.lang()).paceNotes[1]);
 }
 
+// The clue asked on the ending stands clear of the epilogue and its heading.
+void endingWithClue(TOkno& g, UiState& ui) {
+  ending(g, ui);
+  ui.aids.clue = "Hotovo, A2 hoří! Novou hru začneš tlačítkem „Začít novou hru“.";
+}
+
+void endingWithClueInEnglish(TOkno& g, UiState& ui) {
+  endingByText(g, ui);
+  ui.aids.clue = "Done, A2 is ablaze! The \"Start new game\" button starts a new game.";
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
@@ -551,6 +562,8 @@ const Screen kScreens[] = {
     {"en_help", helpPage, Lang::En},
     {"en_history", historyPage, Lang::En},
     {"en_hint", hintAndNoteInEnglish, Lang::En},
+    {"ending_clue", endingWithClue},
+    {"en_ending_clue", endingWithClueInEnglish, Lang::En},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

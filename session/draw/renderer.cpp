@@ -434,18 +434,21 @@ struct Renderer::Impl {
 
   static constexpr int kCluePadX = 5, kCluePadY = 4;
 
-  Rect clueBox(const std::string& text, std::vector<std::string>* lines) {
-    const Rect scene = windowRect(El::Plocha);
-    const int w = scene.w - 12;
-    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, w - 2 * kCluePadX);
+  // Over the top of the scene, where the eye already is; on the ending the
+  // epilogue fills the scene, so beside it, on the question panel it leaves
+  // empty.
+  Rect clueBox(const WindowModel& w, const std::string& text, std::vector<std::string>* lines) {
+    const Rect area = windowRect(w.showing(El::Ending) ? El::Nabidka : El::Plocha);
+    const int width = area.w - 12;
+    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, width - 2 * kCluePadX);
     const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
     if (lines) *lines = std::move(l);
-    return {scene.x + 6, scene.y + 6, w, h};
+    return {area.x + 6, area.y + 6, width, h};
   }
 
-  void drawClue(Canvas c, const std::string& text) {
+  void drawClue(const WindowModel& w, Canvas c, const std::string& text) {
     std::vector<std::string> lines;
-    Rect box = clueBox(text, &lines);
+    Rect box = clueBox(w, text, &lines);
     c.fill(box, kTooltipFill);
     c.outline(box, kBlack);
     const int lineH = fonts.lineHeight(FontId::Sans11);
@@ -523,7 +526,7 @@ struct Renderer::Impl {
     const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
     if (look.overlay == Overlay::Help) return drawHelp(c, words);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
-    if (look.clue) drawClue(c, *look.clue);
+    if (look.clue) drawClue(w, c, *look.clue);
     if (look.note) drawNote(c, *look.note);
   }
 
@@ -565,7 +568,7 @@ Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutToolti
 
 int Renderer::clueLines(const std::string& text) const {
   std::vector<std::string> lines;
-  impl_->clueBox(text, &lines);
+  impl_->clueBox(WindowModel{}, text, &lines);
   return static_cast<int>(lines.size());
 }
 
