@@ -47,9 +47,11 @@ std::vector<Rect> Session::changes() const {
     if (d.kind == Kind::CheckBox && now.checked(d.id) != was.checked(d.id))
       add(rects, windowRect(d.id));
   }
-  if (now.caption() != was.caption() || now.captionColour() != was.captionColour())
-    add(rects, windowRect(El::Texty));
   const UiState& look = ui_.state();
+  const bool marked = look.aids.settings.pace == Pace::Click;  // a line waiting is marked
+  if (now.caption() != was.caption() || now.captionColour() != was.captionColour() ||
+      (marked && now.timerEnabled() != was.timerEnabled()))
+    add(rects, windowRect(El::Texty));
   for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
                       std::pair{look.pressed, drawnLook_.pressed},
                       std::pair{look.focused, drawnLook_.focused}})
@@ -80,7 +82,10 @@ std::vector<Rect> Session::changes() const {
 }
 
 bool Session::draw() {
-  if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
+  // The timer's state changes no revision; at the click pace it is drawn.
+  if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision() &&
+      drawnModel_.timerEnabled() == game_.okno.timerEnabled())
+    return false;
   damage_ = drawn_ ? changes() : std::vector<Rect>{kWindowRect};
   for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), target_, r);
   drawnGame_ = game_.okno.revision();

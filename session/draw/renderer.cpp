@@ -522,10 +522,24 @@ struct Renderer::Impl {
     c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
   }
 
+  // At the click pace nothing follows a line on its own: a small triangle at
+  // the right end of the message line, in the line's colour, says that a
+  // click brings more.
+  static void drawMoreMark(const WindowModel& w, Canvas c) {
+    const Rect line = windowRect(El::Texty);
+    constexpr int kWidth = 7, kRight = 6;
+    const int x = line.x + line.w - kRight - kWidth;
+    const int y = line.y + centred(line.h, (kWidth + 1) / 2);
+    for (int row = 0; row < (kWidth + 1) / 2; ++row)
+      c.fill({x + row, y + row, kWidth - 2 * row, 1}, w.captionColour());
+  }
+
   void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
     const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
     if (look.overlay == Overlay::Help) return drawHelp(c, words);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
+    if (look.settings.pace == Pace::Click && w.timerEnabled() && w.showing(El::Texty))
+      drawMoreMark(w, c);
     if (look.clue) drawClue(w, c, *look.clue);
     if (look.note) drawNote(c, *look.note);
   }
