@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "graph/guide.h"
 #include "graph/state_key.h"
 #include "session/aids/clue.h"
+#include "session/aids/texts.h"
 #include "tools/driver.h"
 #include "tools/explorer.h"
 
@@ -97,6 +99,40 @@ TEST(Clue, NamesNoPressOfBothButtonsWhereAPlainerOneIsAsShort) {
   });
   EXPECT_EQ(states, 18161);
   EXPECT_EQ(both, 0) << "no state of this game needs both buttons at once";
+}
+
+// A place the clue sends the player to on a plan is named as the outlines
+// write it there, in either language; a position word only where no other
+// door shares its third of the plan, so that "middle left" never stands for
+// four rooms.
+TEST(Clue, NamesAPlaceOnThePlanAsTheOutlinesWriteIt) {
+  const std::set<std::string_view> crowded = {"Place9", "Place10", "Place18", "Place11",
+                                              "Place13", "Place15", "Place17", "Place2",
+                                              "NaPlanA", "Place3",  "Place4",  "Place5",
+                                              "Place6",  "Place7",  "Place8"};
+  std::set<El> named;
+  explore([&](const TOkno& state) {
+    const Way w = wayFrom(state, explored());
+    if (!w.next || w.next->kind != Move::Kind::Click) return;
+    const El spot = w.next->element;
+    if (def(spot).parent != El::PlanA && def(spot).parent != El::PlanB) return;
+    if (spot == El::NaPlanA || spot == El::NaPlanB || named.contains(spot)) return;
+    named.insert(spot);
+    for (Lang lang : {Lang::Cs, Lang::En}) {
+      TOkno g = state;
+      g.setLang(lang);
+      const std::string text = clueFor(g, true, false, explored()).text;
+      const auto label = aid_text::planLabel(lang, spot);
+      ASSERT_TRUE(label);
+      EXPECT_NE(text.find(*label), std::string::npos) << text;
+      const auto& where = aid_text::aidTexts(lang).phrases.whereOnPlan;
+      const bool placed = std::any_of(where.begin(), where.end(), [&](std::string_view word) {
+        return text.find("(" + std::string(word) + ")") != std::string::npos;
+      });
+      EXPECT_EQ(placed, !crowded.contains(nameOf(spot))) << text;
+    }
+  });
+  EXPECT_GE(named.size(), 15u) << "nearly every place is walked to on some shortest way";
 }
 
 // Where the office was once told with both buttons: the bust taken with a

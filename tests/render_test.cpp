@@ -380,6 +380,41 @@ TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
   EXPECT_LE(g.box.x + g.box.w, 480);
 }
 
+// With the outlines on, every hot-spot of a plan has its name written beside
+// it, in either language: inside the plan, over no other name and no other
+// hot-spot.
+TEST_F(RenderTest, OutlinesNameEveryPlaceOfThePlanWithinIt) {
+  okno.hide(El::VAROVANI);
+  for (Lang lang : {Lang::Cs, Lang::En})
+    for (El plan : {El::PlanA, El::PlanB}) {
+      SCOPED_TRACE(std::string(nameOf(lang)) + " " + std::string(nameOf(plan)));
+      game.setLang(lang);
+      okno.hide(El::PlanA);
+      okno.hide(El::PlanB);
+      okno.show(plan);
+      const auto names = renderer.planNames(okno);
+      std::vector<El> spots;
+      for (const ElementDef& d : kLayout)
+        if (d.parent == plan && d.click != Handler::None) spots.push_back(d.id);
+      ASSERT_EQ(names.size(), spots.size());
+      const Rect area = windowRect(plan);
+      auto covers = [](Rect a, Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      };
+      for (const auto& [spot, band] : names) {
+        EXPECT_TRUE(area.contains(band.x, band.y) &&
+                    area.contains(band.x + band.w - 1, band.y + band.h - 1))
+            << nameOf(spot) << " off the plan";
+        for (const auto& [other, otherBand] : names)
+          EXPECT_TRUE(other == spot || !covers(band, otherBand))
+              << nameOf(spot) << " over " << nameOf(other);
+        for (El other : spots)
+          EXPECT_TRUE(other == spot || !covers(band, windowRect(other)))
+              << nameOf(spot) << " over the frame of " << nameOf(other);
+      }
+    }
+}
+
 // [SECTION] Golden screens ---------------------------------------------------
 
 struct Screen {
@@ -509,6 +544,22 @@ void outlinedPlan(TOkno& g, UiState& ui) {
   for (int code : {9, 14, 17}) ui.aids.visited.set(static_cast<std::size_t>(code));
 }
 
+void outlinedPlanB(TOkno& g, UiState& ui) {
+  planB(g, ui);
+  ui.aids.settings.reveal = true;
+  for (int code : {2, 7}) ui.aids.visited.set(static_cast<std::size_t>(code));
+}
+
+void outlinedPlanByText(TOkno& g, UiState& ui) {
+  outlinedPlan(g, ui);
+  g.Text(kPlanAPlaces);
+}
+
+void outlinedPlanBByText(TOkno& g, UiState& ui) {
+  outlinedPlanB(g, ui);
+  g.Text(kPlanBPlaces);
+}
+
 void outlinedPlace(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
   ui.tooltip.reset();
@@ -563,6 +614,9 @@ const Screen kScreens[] = {
     {"en_history", historyPage, Lang::En},
     {"en_hint", hintAndNoteInEnglish, Lang::En},
     {"ending_clue", endingWithClue},
+    {"outlined_plan_b", outlinedPlanB},
+    {"en_outlined_plan", outlinedPlanByText, Lang::En},
+    {"en_outlined_plan_b", outlinedPlanBByText, Lang::En},
     {"en_ending_clue", endingWithClueInEnglish, Lang::En},
 };
 

@@ -6,11 +6,14 @@
 // [SECTION] Widgets: push buttons, check boxes, word wrap
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
-// [SECTION] The reading aids: outlines, hint, note, help and history pages
+// [SECTION] The reading aids: outlines and the names on the plans, hint, note, help and
+//           history pages
 #include "session/draw/renderer.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "form/hit_test.h"
@@ -399,37 +402,208 @@ struct Renderer::Impl {
     return elementAt(w, r.x + r.w / 2, r.y + r.h / 2) == e;
   }
 
+  static constexpr Rgb kFreshFrame{255, 220, 0}, kVisitedFrame{0, 200, 255};
+
   // A thin bright frame with a dark edge inside it, so it shows on any
   // picture; a place already visited is framed in dashes of another colour.
   static void outlineActive(Canvas c, Rect r, bool visited) {
-    constexpr Rgb kFresh{255, 220, 0}, kVisited{0, 200, 255}, kEdge{0, 0, 0};
+    constexpr Rgb kEdge{0, 0, 0};
     if (r.w < 6 || r.h < 6) return;
     Rect inner = inset(r, 1);
     if (!visited) {
-      c.outline(r, kFresh);
+      c.outline(r, kFreshFrame);
     } else {
       for (int x = r.x; x < r.x + r.w; ++x)
         if ((x - r.x) % 4 < 2) {
-          c.put(x, r.y, pack(kVisited));
-          c.put(x, r.y + r.h - 1, pack(kVisited));
+          c.put(x, r.y, pack(kVisitedFrame));
+          c.put(x, r.y + r.h - 1, pack(kVisitedFrame));
         }
       for (int y = r.y; y < r.y + r.h; ++y)
         if ((y - r.y) % 4 < 2) {
-          c.put(r.x, y, pack(kVisited));
-          c.put(r.x + r.w - 1, y, pack(kVisited));
+          c.put(r.x, y, pack(kVisitedFrame));
+          c.put(r.x + r.w - 1, y, pack(kVisitedFrame));
         }
     }
     c.outline(inner, kEdge);
   }
 
-  void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
-    for (const ElementDef& d : kLayout) {
-      if (!active(w, d.id)) continue;
-      bool visited = false;
-      for (const Place& p : kPlaces)
-        if (p.hotSpot == d.id && look.visited[static_cast<std::size_t>(p.code)]) visited = true;
-      outlineActive(c, windowRect(d.id), visited);
+  static bool visitedSpot(const AidsLook& look, El spot) {
+    for (const Place& p : kPlaces)
+      if (p.hotSpot == spot) return look.visited[static_cast<std::size_t>(p.code)];
+    return false;
+  }
+
+  // A name on a dark band, in its frame's colour, as near its frame as it
+  // can stand inside the plan without covering another name or frame, on
+  // one line or, nearer, on two; a name that cannot touch its frame is tied
+  // to it by a line.
+  static constexpr int kMostSpots = 16;
+  static constexpr int kBandPadX = 2, kBandPadY = 1;
+  static constexpr int kFarthest = 48;  // from a frame to its name
+
+  struct Band {
+    El spot;
+    Rect rect;
+    std::string_view lines[2];
+  };
+
+  static int gap(Rect a, Rect b) {
+    const int dx = std::max({0, a.x - (b.x + b.w), b.x - (a.x + a.w)});
+    const int dy = std::max({0, a.y - (b.y + b.h), b.y - (a.y + a.h)});
+    return std::max(dx, dy);
+  }
+
+  // The band and how badly it stands: the lower the better.
+  std::pair<Band, int> placeLabel(El spot, std::string_view name, Rect area,
+                                  std::span<const Rect> frames, std::span<const Band> placed) {
+    const Rect f = windowRect(spot);
+    const int lineH = fonts.lineHeight(FontId::Sans11);
+    // On two lines, broken at the space nearest the middle.
+    std::size_t space = std::string_view::npos;
+    for (std::size_t i = name.find(' '); i != std::string_view::npos; i = name.find(' ', i + 1))
+      if (space == std::string_view::npos ||
+          std::abs(static_cast<int>(2 * i) - static_cast<int>(name.size())) <
+              std::abs(static_cast<int>(2 * space) - static_cast<int>(name.size())))
+        space = i;
+    auto covers = [](Rect a, Rect b) { return intersect(a, b).w > 0 && intersect(a, b).h > 0; };
+    // A frame large enough may hold its own name inside it, clear of its edge.
+    const Rect inside = inset(f, 2);
+    auto within = [&](Rect t) {
+      return t.x >= inside.x && t.y >= inside.y && t.x + t.w <= inside.x + inside.w &&
+             t.y + t.h <= inside.y + inside.h;
+    };
+    auto free = [&](Rect t) {
+      for (const Band& other : placed)
+        if (covers(t, other.rect)) return false;
+      for (const Rect& other : frames)
+        if (covers(t, other) && !(other == f && within(t))) return false;
+      return true;
+    };
+    // Nearer first; then a name that reads as this frame's (its centre
+    // against the frame's, and no other frame as near); then on one line;
+    // then below the frame, beside it to the right, above, to the left.
+    auto score = [&](Rect t, int rows) {
+      const int side = t.y >= f.y + f.h ? 0 : t.x >= f.x + f.w ? 1 : t.y + t.h <= f.y ? 2
+                     : t.x + t.w <= f.x                                        ? 3
+                                                                               : 5;
+      // The name's middle over the frame, or beside it.
+      const int mx = t.x + t.w / 2, my = t.y + t.h / 2;
+      const bool across = side == 0 || side == 2;
+      const bool facing = across ? (mx >= f.x && mx < f.x + f.w) : (my >= f.y && my < f.y + f.h);
+      const int own = gap(t, f);
+      bool rival = false;
+      for (const Rect& other : frames)
+        if (!(other == f) && gap(t, other) <= own + 2) rival = true;
+      const int apart = std::abs(mx - (f.x + f.w / 2)) + std::abs(my - (f.y + f.h / 2));
+      return (own * 32 + (rival ? 16 : 0) + (facing ? 0 : 64) + (rows - 1) * 4 + side) * 1024 +
+             std::min(apart, 1023);
+    };
+    Band best{spot, {}, {name, {}}};
+    int bestScore = (128 + (kFarthest + 1) * 32) * 1024;
+    for (int rows = 1; rows <= (space == std::string_view::npos ? 1 : 2); ++rows) {
+      Band b{spot, {}, {name, {}}};
+      if (rows == 2) b.lines[0] = name.substr(0, space), b.lines[1] = name.substr(space + 1);
+      int textW = 0;
+      for (std::string_view l : b.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+      const int bw = textW + 2 * kBandPadX, bh = rows * lineH + 2 * kBandPadY;
+      if (bw > area.w || bh > area.h) continue;
+      for (int y0 = std::max(area.y, f.y - bh - kFarthest);
+           y0 <= std::min(area.y + area.h - bh, f.y + f.h + kFarthest); ++y0)
+        for (int x0 = std::max(area.x, f.x - bw - kFarthest);
+             x0 <= std::min(area.x + area.w - bw, f.x + f.w + kFarthest); ++x0) {
+          const Rect t{x0, y0, bw, bh};
+          const int sc = score(t, rows);
+          if (sc >= bestScore || !free(t)) continue;
+          b.rect = t;
+          best = b;
+          bestScore = sc;
+        }
     }
+    if (best.rect.w == 0) {  // nowhere free: below it, or above at the plan's foot
+      const int bw = fonts.width(FontId::Sans11, name) + 2 * kBandPadX, bh = lineH + 2 * kBandPadY;
+      best.rect = {std::clamp(f.x, area.x, area.x + area.w - bw),
+                   std::clamp(f.y + f.h + 1, area.y, area.y + area.h - bh), bw, bh};
+    }
+    return {best, bestScore};
+  }
+
+  // Where the names stand depends only on the plan, the language and which
+  // hot-spots are active: worked out once for each, and kept.
+  struct PlanLabels {
+    Lang lang = Lang::Cs;
+    std::uint32_t active = 0;
+    std::array<Band, kMostSpots> bands{};
+    std::size_t count = 0;
+  };
+  std::array<std::optional<PlanLabels>, 2> planLabels_;
+
+  const PlanLabels& labelsOf(const WindowModel& w, El plan) {
+    std::array<Rect, kMostSpots> frames{};
+    std::array<El, kMostSpots> spots{};
+    std::size_t n = 0;
+    std::uint32_t active = 0;
+    for (const ElementDef& d : kLayout)
+      if (d.parent == plan && this->active(w, d.id) && n < kMostSpots) {
+        active |= 1u << n;
+        spots[n] = d.id;
+        frames[n++] = windowRect(d.id);
+      }
+    auto& kept = planLabels_[plan == El::PlanA ? 0 : 1];
+    if (kept && kept->lang == w.lang() && kept->active == active) return *kept;
+    kept.emplace();
+    kept->lang = w.lang();
+    kept->active = active;
+    // The name worst off where it can stand chooses first.
+    std::array<bool, kMostSpots> done{};
+    for (;;) {
+      std::optional<std::pair<Band, int>> worst;
+      std::size_t which = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto name = aid_text::planLabel(w.lang(), spots[i]);
+        if (done[i] || !name) continue;
+        auto b = placeLabel(spots[i], *name, windowRect(plan), std::span(frames).first(n),
+                            std::span(kept->bands).first(kept->count));
+        if (!worst || b.second > worst->second) {
+          worst = b;
+          which = i;
+        }
+      }
+      if (!worst) break;
+      done[which] = true;
+      kept->bands[kept->count++] = worst->first;
+    }
+    return *kept;
+  }
+
+  void drawPlanLabels(const WindowModel& w, const AidsLook& look, Canvas c, El plan) {
+    const int lineH = fonts.lineHeight(FontId::Sans11);
+    const PlanLabels& labels = labelsOf(w, plan);
+    for (const Band& b : std::span(labels.bands).first(labels.count)) {
+      const Rgb ink = visitedSpot(look, b.spot) ? kVisitedFrame : kFreshFrame;
+      const Rect f = windowRect(b.spot);
+      if (gap(b.rect, f) > 1) {  // tied to its frame by a line, centre to centre
+        const int x0 = b.rect.x + b.rect.w / 2, y0 = b.rect.y + b.rect.h / 2;
+        const int x1 = f.x + f.w / 2, y1 = f.y + f.h / 2;
+        const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 0; i <= steps; ++i) {
+          const int x = x0 + (x1 - x0) * i / std::max(1, steps);
+          const int y = y0 + (y1 - y0) * i / std::max(1, steps);
+          if (!f.contains(x, y)) c.fill({x, y, 2, 2}, kBlack);
+        }
+      }
+      c.fill(b.rect, kBlack);
+      for (int i = 0; i < 2; ++i)
+        if (!b.lines[i].empty())
+          c.text(fonts.text(FontId::Sans11, b.lines[i]), b.rect.x + kBandPadX,
+                 b.rect.y + kBandPadY + i * lineH, ink);
+    }
+  }
+
+  void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
+    for (const ElementDef& d : kLayout)
+      if (active(w, d.id)) outlineActive(c, windowRect(d.id), visitedSpot(look, d.id));
+    for (El plan : {El::PlanA, El::PlanB})
+      if (w.showing(plan)) drawPlanLabels(w, look, c, plan);
   }
 
   static constexpr int kCluePadX = 5, kCluePadY = 4;
@@ -582,8 +756,20 @@ Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutToolti
 
 int Renderer::clueLines(const std::string& text) const {
   std::vector<std::string> lines;
-  impl_->clueBox(WindowModel{}, text, &lines);
+  WindowModel overTheScene;  // the stored layout holds the ending's panel shown
+  overTheScene.hide(El::Ending);
+  impl_->clueBox(overTheScene, text, &lines);
   return static_cast<int>(lines.size());
+}
+
+std::vector<std::pair<El, Rect>> Renderer::planNames(const WindowModel& w) const {
+  std::vector<std::pair<El, Rect>> out;
+  for (El plan : {El::PlanA, El::PlanB}) {
+    if (!w.showing(plan)) continue;
+    const auto& labels = impl_->labelsOf(w, plan);
+    for (const auto& b : std::span(labels.bands).first(labels.count)) out.emplace_back(b.spot, b.rect);
+  }
+  return out;
 }
 
 BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
