@@ -180,27 +180,6 @@ void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, std::stri
   if (look.focused) c.focusRect({tx - 1, ty - 1, m.width + 2, m.height + 2});
 }
 
-// Greedy word wrap; a word longer than the width stands on a line of its own.
-std::vector<std::string> wrap(Fonts& fonts, FontId font, std::string_view text, int maxWidth) {
-  std::vector<std::string> lines;
-  std::string current;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view word = text.substr(i, end - i);
-    std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
-    if (!current.empty() && fonts.width(font, candidate) > maxWidth) {
-      lines.push_back(current);
-      current = std::string(word);
-    } else {
-      current = candidate;
-    }
-    i = end + 1;
-  }
-  if (!current.empty() || lines.empty()) lines.push_back(current);
-  return lines;
-}
 
 }  // namespace
 
@@ -210,7 +189,93 @@ struct Renderer::Impl {
 
   explicit Impl(PictureSource* p) : pictures(p) {}
 
+  // The lines of the text wrapped last, as views into it; kept from one
+  // wrap to the next, so that wrapping the same texts again allocates
+  // nothing.
+  std::vector<std::string_view> wrapped;
+
+  // Greedy word wrap; a word longer than the width stands on a line of its own.
+  void wrap(FontId font, std::string_view text, int maxWidth) {
+    wrapped.clear();
+    std::string_view current;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      std::size_t end = text.find(' ', i);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view word = text.substr(i, end - i);
+      const std::size_t from = current.empty() ? i : static_cast<std::size_t>(current.data() - text.data());
+      const std::string_view candidate = text.substr(from, end - from);
+      if (!current.empty() && fonts.width(font, candidate) > maxWidth) {
+        wrapped.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      i = end + 1;
+    }
+    if (!current.empty() || wrapped.empty()) wrapped.push_back(current);
+  }
+
   // [SECTION] The element tree ----------------------------------------------
+
+  // The rectangle an element paints over whole, window coordinates, or an
+  // empty one: a panel, an opaque label and a push button fill theirs, a
+  // picture the part its image covers.
+  Rect paintsWhole(const WindowModel& w, El e) {
+    const ElementDef& d = def(e);
+    if (d.kind == Kind::Timer || !w.visible(e)) return {};
+    const Rect r = windowRect(e);
+    switch (d.kind) {
+      case Kind::Panel:
+      case Kind::PushButton: return r;
+      case Kind::Label: return d.transparent ? Rect{} : r;
+      case Kind::Picture:
+        if (const Bitmap* b = pictures ? pictures->picture(e) : nullptr)
+          return {r.x, r.y, std::min(r.w, b->width), std::min(r.h, b->height)};
+        return {};
+      default: return {};
+    }
+  }
+
+  // Whether the children of `container` together paint over every pixel of
+  // `area`, so that its own background there would be painted for nothing:
+  // a full redraw paints the scene, its panel and its photograph over each
+  // other otherwise. Swept band by band down the area, each band's
+  // covering spans merged across.
+  bool childrenCover(const WindowModel& w, El container, Rect area) {
+    if (area.w <= 0 || area.h <= 0) return true;
+    constexpr int kMost = 16;
+    std::array<Rect, kMost> covers{};
+    int n = 0;
+    auto [first, last] = childrenOf(container);
+    for (int i = first; i < last && n < kMost; ++i) {
+      const El e = static_cast<El>(i);
+      if (def(e).parent != container) continue;
+      const Rect r = intersect(paintsWhole(w, e), area);
+      if (r.w > 0 && r.h > 0) covers[static_cast<std::size_t>(n++)] = r;
+    }
+    const std::span<Rect> spans(covers.data(), static_cast<std::size_t>(n));
+    for (int y = area.y; y < area.y + area.h;) {
+      // The band from y down to the next edge of any rectangle.
+      int next = area.y + area.h;
+      for (const Rect& r : spans) {
+        if (r.y > y) next = std::min(next, r.y);
+        if (r.y + r.h > y) next = std::min(next, r.y + r.h);
+      }
+      int reached = area.x;
+      for (bool grew = true; grew && reached < area.x + area.w;) {
+        grew = false;
+        for (const Rect& r : spans)
+          if (r.y <= y && y < r.y + r.h && r.x <= reached && r.x + r.w > reached) {
+            reached = r.x + r.w;
+            grew = true;
+          }
+      }
+      if (reached < area.x + area.w) return false;
+      y = next;
+    }
+    return true;
+  }
 
   void drawChildren(const WindowModel& w, const UiState& ui, Canvas c, El container, int ox,
                     int oy) {
@@ -259,7 +324,9 @@ struct Renderer::Impl {
 
   void drawPanel(const WindowModel& w, Canvas c, El e, Rect r) {
     const ElementDef& d = def(e);
-    c.fill(r, d.colour);
+    // A bevel paints its own outer ring.
+    const Rect inside = d.bevel == Bevel::None ? r : inset(r, 1);
+    if (!childrenCover(w, e, intersect(c.clip, inside))) c.fill(r, d.colour);
     if (d.bevel == Bevel::Raised) c.edge(r, kHighlight, kShadow);
     if (d.bevel == Bevel::Lowered) c.edge(r, kShadow, kHighlight);
     // Only the message line carries a caption, and it is the one that changes.
@@ -299,35 +366,29 @@ struct Renderer::Impl {
   static constexpr int kTipBelow = 20;    // from the mouse to the tip's top
   static constexpr int kTipPadX = 4, kTipPadY = 3;
 
-  struct TooltipLayout {
-    Rect box;
-    std::vector<std::string> lines;
-  };
-
-  TooltipLayout layoutTooltip(const Tooltip& tip) {
-    TooltipLayout out;
-    out.lines = wrap(fonts, FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
+  // Wraps the tip's text into `wrapped`.
+  Rect layoutTooltip(const Tooltip& tip) {
+    wrap(FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
     int textW = 0;
-    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    for (std::string_view l : wrapped) textW = std::max(textW, fonts.width(FontId::Sans11, l));
     Rect box{tip.anchorX, tip.anchorY + kTipBelow, textW + 2 * kTipPadX,
-             static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kTipPadY};
+             static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kTipPadY};
     // Kept whole inside the window: pushed left at the right edge, and put
     // above the mouse when there is no room below it.
     if (box.y + box.h > kWindowHeight) box.y = tip.anchorY - box.h - 2;
     box.x = std::clamp(box.x, 0, std::max(0, kWindowWidth - box.w));
     box.y = std::clamp(box.y, 0, std::max(0, kWindowHeight - box.h));
-    out.box = box;
-    return out;
+    return box;
   }
 
   void drawTooltip(Canvas c, const Tooltip& tip) {
-    TooltipLayout l = layoutTooltip(tip);
+    const Rect box = layoutTooltip(tip);
     int lineH = fonts.lineHeight(FontId::Sans11);
-    c.fill(l.box, kTooltipFill);
-    c.outline(l.box, kBlack);
-    for (std::size_t i = 0; i < l.lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, l.lines[i]), l.box.x + kTipPadX,
-             l.box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
+    c.fill(box, kTooltipFill);
+    c.outline(box, kBlack);
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), box.x + kTipPadX,
+             box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
   }
 
   static constexpr int kFrame = 3;      // the box's raised edge and a face-coloured pixel
@@ -337,17 +398,12 @@ struct Renderer::Impl {
   static constexpr int kButtonW = 75, kButtonH = 23, kButtonGap = 6;
   static constexpr int kMaxTextW = 400;
 
-  struct BoxLayout {
-    BoxGeometry g;
-    std::vector<std::string> lines;
-  };
-
-  BoxLayout layoutBox(const MessageBoxState& box) {
-    BoxLayout out;
-    out.lines = wrap(fonts, FontId::Sans11, box.text, kMaxTextW);
+  // Wraps the box's text into `wrapped`.
+  BoxGeometry layoutBox(const MessageBoxState& box) {
+    wrap(FontId::Sans11, box.text, kMaxTextW);
     int textW = 0;
-    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
-    int textH = static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11);
+    for (std::string_view l : wrapped) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    int textH = static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11);
     int buttonsW = 2 * kButtonW + kButtonGap;
     int clientW = std::max({textW, buttonsW, fonts.width(FontId::SansBold11, box.caption) + 24}) +
                   2 * kMargin;
@@ -357,13 +413,12 @@ struct Renderer::Impl {
     r.y = centred(kWindowHeight, r.h);
     int bx = r.x + centred(r.w, buttonsW);
     int by = r.y + r.h - kFrame - kMargin - kButtonH;
-    out.g = {r, {bx, by, kButtonW, kButtonH}, {bx + kButtonW + kButtonGap, by, kButtonW, kButtonH}};
-    return out;
+    return {r, {bx, by, kButtonW, kButtonH}, {bx + kButtonW + kButtonGap, by, kButtonW, kButtonH}};
   }
 
   void drawBox(Canvas c, const MessageBoxState& box, Lang lang) {
-    BoxLayout l = layoutBox(box);
-    Rect r = l.g.box;
+    const BoxGeometry g = layoutBox(box);
+    Rect r = g.box;
     c.fill(r, kButtonFace);
     c.edge(r, kLight, kDarkShadow);
     c.edge(inset(r, 1), kHighlight, kShadow);
@@ -376,14 +431,14 @@ struct Renderer::Impl {
 
     int lineH = fonts.lineHeight(FontId::Sans11);
     int ty = title.y + title.h + kMargin;
-    for (std::size_t i = 0; i < l.lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.yes, FontId::Sans11, kBlack,
+    drawPushButton(c, fonts, g.yes, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::Yes)),
                    {.pressed = box.pressed == BoxButton::Yes, .focused = box.focus == BoxButton::Yes});
-    drawPushButton(c, fonts, l.g.no, FontId::Sans11, kBlack,
+    drawPushButton(c, fonts, g.no, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::No)),
                    {.pressed = box.pressed == BoxButton::No, .focused = box.focus == BoxButton::No});
   }
@@ -611,23 +666,22 @@ struct Renderer::Impl {
   // Over the top of the scene, where the eye already is; on the ending the
   // epilogue fills the scene, so beside it, on the question panel it leaves
   // empty.
-  Rect clueBox(const WindowModel& w, const std::string& text, std::vector<std::string>* lines) {
+  // Wraps the clue into `wrapped`.
+  Rect clueBox(const WindowModel& w, const std::string& text) {
     const Rect area = windowRect(w.showing(El::Ending) ? El::Nabidka : El::Plocha);
     const int width = area.w - 12;
-    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, width - 2 * kCluePadX);
-    const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
-    if (lines) *lines = std::move(l);
+    wrap(FontId::Sans11, text, width - 2 * kCluePadX);
+    const int h = static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
     return {area.x + 6, area.y + 6, width, h};
   }
 
   void drawClue(const WindowModel& w, Canvas c, const std::string& text) {
-    std::vector<std::string> lines;
-    Rect box = clueBox(w, text, &lines);
+    const Rect box = clueBox(w, text);
     c.fill(box, kTooltipFill);
     c.outline(box, kBlack);
     const int lineH = fonts.lineHeight(FontId::Sans11);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kCluePadX,
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), box.x + kCluePadX,
              box.y + kCluePadY + static_cast<int>(i) * lineH, kBlack);
   }
 
@@ -743,7 +797,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
-  c.fill(c.clip, def(El::Okno).colour);
+  if (!impl_->childrenCover(w, El::Okno, c.clip)) c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
     impl_->drawOutlines(w, ui.aids, c);
@@ -752,14 +806,13 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
 }
 
-Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }
+Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip); }
 
 int Renderer::clueLines(const std::string& text) const {
-  std::vector<std::string> lines;
   WindowModel overTheScene;  // the stored layout holds the ending's panel shown
   overTheScene.hide(El::Ending);
-  impl_->clueBox(overTheScene, text, &lines);
-  return static_cast<int>(lines.size());
+  impl_->clueBox(overTheScene, text);
+  return static_cast<int>(impl_->wrapped.size());
 }
 
 std::vector<std::pair<El, Rect>> Renderer::planNames(const WindowModel& w) const {
@@ -773,7 +826,7 @@ std::vector<std::pair<El, Rect>> Renderer::planNames(const WindowModel& w) const
 }
 
 BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
-  return impl_->layoutBox(box).g;
+  return impl_->layoutBox(box);
 }
 
 int Renderer::textWidth(FontId font, std::string_view utf8) const {
