@@ -143,9 +143,11 @@ TEST(Clue, TakesTheBustWithAPlainPress) {
   const auto both = std::find(play.begin(), play.end(), "press Kabinet left+right");
   ASSERT_NE(both, play.end()) << "the shortest play takes the bust another way now";
   for (auto c = play.begin(); c != both; ++c) d.handle(*c);
-  EXPECT_EQ(clueFor(d.game(), false, false).next, "press Kabinet left");
+  const Move left{Move::Kind::Press, El::Kabinet, kLeftPress};
+  EXPECT_EQ(wayFrom(d.game(), storedDistances()).next, left);
   d.handle("press Kabinet left");
-  EXPECT_EQ(clueFor(d.game(), false, false).next, "press Kabinet right");
+  EXPECT_EQ(wayFrom(d.game(), storedDistances()).next,
+            (Move{Move::Kind::Press, El::Kabinet, Shift{.ssRight = true}}));
 }
 
 // Random play, then the hint alone: the ending comes at no more effort than
