@@ -212,6 +212,9 @@ def in_process(bench):
     result = {}
     for line in out.splitlines():
         m = json.loads(line)
+        if "count" in m:
+            result[m["name"]] = m["count"]
+            continue
         result[m["name"] + "_us"] = m["subject_us"][1]
         result[m["name"] + "_ref_us"] = m["reference_us"][1]
         result[m["name"] + "_ratio"] = m["ratio"][1]
@@ -312,7 +315,7 @@ def main():
     size, ref_size = stripped_bytes(game, work), stripped_bytes(minimal, work)
     print(f"| stripped program (bytes) | {ref_size:,} | {size:,} | - | <= 1,000,000 |")
 
-    for label, key, goal in (("full redraw (us)", "full_redraw", "<= 4x"),
+    for label, key, goal in (("full redraw (us)", "full_redraw", "<= 2.5x"),
                              ("message-line redraw (us)", "message_line", "-"),
                              ("photograph decode (us)", "photograph_decode", "<= 1.1x"),
                              ("drawing decode, a plan (us)", "drawing_decode", "-")):
@@ -321,6 +324,9 @@ def main():
               f"| {us(median('bench', sub))} ({spread('bench', sub, us)}) "
               f"| {median('bench', ratio):.2f} ({spread('bench', ratio, lambda v: f'{v:.2f}')}) "
               f"| {goal} |")
+    allocations = median("bench", "steady_frame_allocations")
+    print(f"| heap allocations of steady frames | - | {whole(allocations)} "
+          f"({spread('bench', 'steady_frame_allocations', whole)}) | - | none |")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "form/layout.h"
 
+#include <array>
 #include <string_view>
 
 #include "form/labels.h"
@@ -296,13 +297,22 @@ std::optional<El> elementNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// Asked for every element of every frame drawn: worked out once.
 Rect windowRect(El e) {
-  Rect r = def(e).rect;
-  for (El p = def(e).parent; p != El::Okno; p = def(p).parent) {
-    r.x += def(p).rect.x;
-    r.y += def(p).rect.y;
-  }
-  return r;
+  static const auto rects = [] {
+    std::array<Rect, kElementCount> out{};
+    for (int i = 0; i < kElementCount; ++i) {
+      const El at = static_cast<El>(i);
+      Rect r = def(at).rect;
+      for (El p = def(at).parent; p != El::Okno; p = def(p).parent) {
+        r.x += def(p).rect.x;
+        r.y += def(p).rect.y;
+      }
+      out[static_cast<std::size_t>(i)] = r;
+    }
+    return out;
+  }();
+  return rects[static_cast<std::size_t>(index(e))];
 }
 
 bool isAncestor(El ancestor, El e) {
@@ -314,10 +324,16 @@ bool isAncestor(El ancestor, El e) {
 }
 
 ChildRange childrenOf(El e) {
-  int first = index(e) + 1;
-  int last = first;
-  while (last < kElementCount && isAncestor(e, static_cast<El>(last))) ++last;
-  return {first, last};
+  static const auto ranges = [] {
+    std::array<ChildRange, kElementCount> out{};
+    for (int i = 0; i < kElementCount; ++i) {
+      int last = i + 1;
+      while (last < kElementCount && isAncestor(static_cast<El>(i), static_cast<El>(last))) ++last;
+      out[static_cast<std::size_t>(i)] = {i + 1, last};
+    }
+    return out;
+  }();
+  return ranges[static_cast<std::size_t>(index(e))];
 }
 
 }  // namespace kravalon

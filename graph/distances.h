@@ -1,5 +1,5 @@
 // How far every state a player can reach is from the nearest ending, in
-// actions, without a new game: made once by the explorer and built into the
+// the effort of its actions (graph/moves.h), without a new game: made once by the explorer and built into the
 // program, so the game never walks its whole state graph while it runs.
 //
 // Stored as: "KRD1", the number of states (4 bytes, little-endian), each

@@ -11,7 +11,8 @@ namespace kravalon {
 namespace {
 
 // Among equally short ways, the one a player would rather be told: a click
-// on the line before waiting for it, a plain press before both buttons.
+// on the line before waiting for it, a left press before a right one, and
+// either before both buttons at once, which many touchpads cannot press.
 int preference(const Move& m) {
   switch (m.kind) {
     case Move::Kind::Skip: return 0;
@@ -43,12 +44,13 @@ struct Stride {
   int remaining;
 };
 
-// One action down the table from a state it knows.
+// One action down the table from a state it knows: the first, in the
+// order of preference, that brings the ending as much nearer as it costs.
 std::optional<Stride> stepDown(const TOkno& g, int d, const DistanceTable& t) {
   for (const Move& m : choices(g)) {
     TOkno next = g;
     apply(next, m);
-    if (distanceOf(next, t) == d - 1) return Stride{m, d};
+    if (distanceOf(next, t) == d - effort(m)) return Stride{m, d};
   }
   return std::nullopt;
 }
@@ -63,28 +65,30 @@ std::optional<Stride> searchFor(const TOkno& g, const DistanceTable& t) {
     TOkno game;
     Move first;
     int depth;
+    int spent;  // the effort of the actions to it
   };
   std::deque<Node> queue;
   std::optional<Stride> best;
   std::size_t seen = 0;
-  auto expand = [&](const TOkno& from, std::optional<Move> first, int depth) {
+  auto expand = [&](const TOkno& from, std::optional<Move> first, int depth, int spent) {
     for (const Move& m : choices(from)) {
       TOkno next = from;
       apply(next, m);
       Move head = first.value_or(m);
+      const int cost = spent + effort(m);
       if (auto d = distanceOf(next, t)) {
-        if (!best || depth + 1 + *d < best->remaining) best = Stride{head, depth + 1 + *d};
+        if (!best || cost + *d < best->remaining) best = Stride{head, cost + *d};
       } else if (depth + 1 < kSearchDepth && seen < kSearchStates) {
         ++seen;
-        queue.push_back({std::move(next), head, depth + 1});
+        queue.push_back({std::move(next), head, depth + 1, cost});
       }
     }
   };
-  expand(g, std::nullopt, 0);
+  expand(g, std::nullopt, 0, 0);
   while (!queue.empty() && !best) {
     Node n = std::move(queue.front());
     queue.pop_front();
-    expand(n.game, n.first, n.depth);
+    expand(n.game, n.first, n.depth, n.spent);
   }
   return best;
 }

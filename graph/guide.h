@@ -25,7 +25,7 @@ struct Way {
   };
   Situation situation = Situation::Lost;
   std::optional<Move> next;  // the next action on a shortest way
-  int remaining = 0;         // actions from here to the ending, `next` included
+  int remaining = 0;         // effort from here to the ending, `next` included
   // The first action on the way that is more than walking (the plans, a
   // right press leaving a place), and the place code
   // where it is done; the same as `next` when that is no walk.

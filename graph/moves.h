@@ -33,6 +33,12 @@ struct Move {
 // new game.
 void movesFrom(const TOkno& g, std::vector<Move>& out);
 
+// What an action costs the player: one, and two for a press of both
+// buttons, which is a left press held while the right one goes down. Ways
+// to the ending are measured in it, so that a plain press and a right press
+// after it are as short as the two buttons at once.
+int effort(const Move& m);
+
 // Carries the action out on the game, as the window would.
 void apply(TOkno& g, const Move& m);
 

@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <cassert>
 #include <utility>
 
 #include "form/layout.h"
@@ -51,20 +52,25 @@ void addElement(std::vector<Rect>& rects, std::optional<El> e) {
 
 }  // namespace
 
-std::vector<Rect> Session::changes() const {
-  std::vector<Rect> rects;
+void Session::changes(std::vector<Rect>& rects) {
+  rects.clear();
+  auto whole = [&rects] {
+    rects.assign(1, kWindowRect);
+  };
   const WindowModel& now = game_.okno;
   const WindowModel& was = drawnModel_;
-  if (now.lang() != was.lang()) return {kWindowRect};
+  if (now.lang() != was.lang()) return whole();
   // An element's children lie inside its rectangle, so its own covers them.
   for (const ElementDef& d : kLayout) {
     if (now.visible(d.id) != was.visible(d.id)) add(rects, windowRect(d.id));
     if (d.kind == Kind::CheckBox && now.checked(d.id) != was.checked(d.id))
       add(rects, windowRect(d.id));
   }
-  if (now.caption() != was.caption() || now.captionColour() != was.captionColour())
-    add(rects, windowRect(El::Texty));
   const UiState& look = ui_.state();
+  const bool marked = look.aids.settings.pace == Pace::Click;  // a line waiting is marked
+  if (now.caption() != was.caption() || now.captionColour() != was.captionColour() ||
+      (marked && now.timerEnabled() != was.timerEnabled()))
+    add(rects, windowRect(El::Texty));
   for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
                       std::pair{look.pressed, drawnLook_.pressed},
                       std::pair{look.focused, drawnLook_.focused}})
@@ -72,9 +78,10 @@ std::vector<Rect> Session::changes() const {
       addElement(rects, a);
       addElement(rects, b);
     }
-  if (look.tooltip != drawnLook_.tooltip) {
+  const Tooltip* drawnTip = drawnTip_ ? &*drawnLook_.tooltip : nullptr;
+  if (look.tooltip.has_value() != (drawnTip != nullptr) || (drawnTip && *look.tooltip != *drawnTip)) {
     if (look.tooltip) add(rects, renderer_.tooltipBox(*look.tooltip));
-    if (drawnLook_.tooltip) add(rects, renderer_.tooltipBox(*drawnLook_.tooltip));
+    if (drawnTip) add(rects, renderer_.tooltipBox(*drawnTip));
   }
   const MessageBoxState &box = look.box, &drawnBox = drawnLook_.box;
   if (box != drawnBox) {
@@ -84,24 +91,55 @@ std::vector<Rect> Session::changes() const {
   // The reading aids: a page, the hint box or a note that came or went is
   // drawn with the whole window; so is every change while the hot-spots are
   // outlined, as their frames follow more of the game than any one element.
-  const AidsLook &aids = look.aids, &drawnAids = drawnLook_.aids;
+  // The places visited are seen only while outlined.
+  const AidsLook& aids = look.aids;
+  AidsLook& drawnAids = drawnLook_.aids;
   const bool outlined = aids.settings.reveal || drawnAids.settings.reveal;
-  AidsLook seen = aids;
-  seen.visited = drawnAids.visited;  // unseen while nothing is outlined
-  if (seen != drawnAids || (outlined && (aids != drawnAids || !rects.empty())))
-    return {kWindowRect};
-  if (rects.size() > kMostRects) return {kWindowRect};
-  return rects;
+  const bool aidsChanged = aids != drawnAids;
+  const auto drawnVisited = drawnAids.visited;  // compared without, rather than copied
+  drawnAids.visited = aids.visited;
+  const bool seenChanged = aids != drawnAids;
+  drawnAids.visited = drawnVisited;
+  if (seenChanged || (outlined && (aidsChanged || !rects.empty()))) return whole();
+  if (rects.size() > kMostRects) return whole();
+}
+
+// What the look was when last drawn, kept in members that hold on to their
+// buffers: remembering a frame whose texts were seen before allocates
+// nothing. The tooltip stays kept while none is shown, for its text's room.
+void Session::remember() {
+  const UiState& s = ui_.state();
+  drawnModel_ = game_.okno;
+  drawnLook_.hovered = s.hovered;
+  drawnLook_.pressed = s.pressed;
+  drawnLook_.focused = s.focused;
+  drawnLook_.box = s.box;
+  drawnLook_.aids = s.aids;
+  drawnTip_ = s.tooltip.has_value();
+  if (s.tooltip && drawnLook_.tooltip)
+    *drawnLook_.tooltip = *s.tooltip;
+  else if (s.tooltip)
+    drawnLook_.tooltip = s.tooltip;
+#ifndef NDEBUG
+  UiState remembered = drawnLook_;  // every field of the look, remembered above
+  if (!drawnTip_) remembered.tooltip.reset();
+  assert(remembered == s);
+#endif
 }
 
 bool Session::draw() {
-  if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision()) return false;
-  damage_ = drawn_ ? changes() : std::vector<Rect>{kWindowRect};
+  // The timer's state changes no revision; at the click pace it is drawn.
+  if (drawn_ && drawnGame_ == game_.okno.revision() && drawnUi_ == ui_.revision() &&
+      drawnModel_.timerEnabled() == game_.okno.timerEnabled())
+    return false;
+  if (drawn_)
+    changes(damage_);
+  else
+    damage_.assign(1, kWindowRect);
   for (const Rect& r : damage_) renderer_.draw(game_.okno, ui_.state(), target_, r);
   drawnGame_ = game_.okno.revision();
   drawnUi_ = ui_.revision();
-  drawnModel_ = game_.okno;
-  drawnLook_ = ui_.state();
+  remember();
   drawn_ = true;
   return !damage_.empty();
 }

@@ -91,8 +91,9 @@ class Session final : private YesNo {
 
  private:
   std::optional<bool> ask(std::string_view text, std::string_view caption) override;
-  // Where what is shown now differs from what was drawn last.
-  std::vector<Rect> changes() const;
+  // Where what is shown now differs from what was drawn last, into `rects`.
+  void changes(std::vector<Rect>& rects);
+  void remember();
 
   YesNo* questions_;
   TOkno game_{*this};
@@ -107,7 +108,8 @@ class Session final : private YesNo {
   std::uint64_t drawnGame_ = 0;
   std::uint64_t drawnUi_ = 0;
   WindowModel drawnModel_;  // as last drawn
-  UiState drawnLook_;
+  UiState drawnLook_;     // its tooltip kept while none shows
+  bool drawnTip_ = false;  // whether the tooltip was shown
 };
 
 }  // namespace kravalon

@@ -75,6 +75,49 @@ TEST_F(AidsTest, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
   EXPECT_EQ(message(), 56u);
 }
 
+// At the click pace a line that waits for its click carries a small mark at
+// the right end of the message line; the last line of an exchange, and any
+// line at the other paces, is drawn as ever.
+TEST_F(Aids, AtTheClickPaceALineThatWaitsIsMarked) {
+  startExchange();
+  Session& s = driver.session();
+  const Rect band = windowRect(El::Texty);
+  auto line = [&] {
+    s.draw();
+    std::vector<std::uint32_t> px;
+    for (int y = band.y; y < band.y + band.h; ++y)
+      for (int x = band.x; x < band.x + band.w; ++x) px.push_back(s.frame().at(x, y));
+    return px;
+  };
+  auto asAWholeRedraw = [&] {
+    s.draw();
+    const std::vector<std::uint32_t> drawn = s.frame().pixels;
+    s.invalidate();
+    s.draw();
+    return drawn == s.frame().pixels;
+  };
+  const auto plain = line();
+  run({"pace slow"});
+  EXPECT_EQ(line(), plain);
+  run({"pace click"});
+  const auto marked = line();
+  std::vector<int> changedColumns;
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    if (plain[i] != marked[i]) changedColumns.push_back(static_cast<int>(i) % band.w);
+  ASSERT_FALSE(changedColumns.empty()) << "no mark";
+  EXPECT_GE(*std::min_element(changedColumns.begin(), changedColumns.end()), band.w - 20)
+      << "the mark stands at the right end only";
+
+  // Line by line to the end of the exchange: the mark goes with the last.
+  while (game.okno.timerEnabled()) {
+    run({"click Texty"});
+    EXPECT_TRUE(asAWholeRedraw()) << "after line " << message();
+  }
+  const auto last = line();
+  run({"pace normal"});
+  EXPECT_EQ(line(), last);
+}
+
 // [SECTION] History ------------------------------------------------------------
 
 TEST_F(AidsTest, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {

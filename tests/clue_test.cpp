@@ -2,15 +2,18 @@
 // anywhere a player can get to ends the game by a shortest way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "graph/guide.h"
 #include "graph/state_key.h"
 #include "session/aids/clue.h"
-#include "tools/driver.h"
+#include "session/aids/texts.h"
 #include "tools/commands.h"
+#include "tools/driver.h"
 #include "tools/explorer.h"
 
 namespace kravalon {
@@ -56,8 +59,11 @@ TEST(DistanceTable, RefusesWhatIsNotOne) {
   EXPECT_EQ(DistanceTable(bad).size(), 0u);
 }
 
+// What a driver command of a move costs: a press of both buttons is two.
+int effortOf(const std::string& command) { return command.ends_with(" left+right") ? 2 : 1; }
+
 // The shortest play-through from the first new game is the table's distance
-// from its state.
+// from its state, a press of both buttons counted as two presses.
 TEST(DistanceTable, FirstGameIsAsFarAsTheShortestPlayThrough) {
   Driver d;
   for (const char* c : {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
@@ -65,11 +71,87 @@ TEST(DistanceTable, FirstGameIsAsFarAsTheShortestPlayThrough) {
     d.handle(c);
   auto key = stateKey(d.game());
   ASSERT_TRUE(key);
-  EXPECT_EQ(storedDistances().distance(*key),
-            static_cast<int>(report().shortestPlay.size()) - 6);
+  int effort = 0;
+  for (std::size_t i = 6; i < report().shortestPlay.size(); ++i)
+    effort += effortOf(report().shortestPlay[i]);
+  EXPECT_EQ(storedDistances().distance(*key), effort);
 }
 
-// Random play, then the hint alone: the ending comes in no more actions than
+// Every state a player can reach: where a plain press or a right press
+// brings the ending as near as both buttons at once, the clue names that.
+// A left press, then a right one, is as much as both at once; many
+// touchpads cannot press both.
+TEST(Clue, NamesNoPressOfBothButtonsWhereAPlainerOneIsAsShort) {
+  int both = 0, states = 0;
+  explore([&](const TOkno& g) {
+    ++states;
+    const Way w = wayFrom(g, explored());
+    if (!w.next || w.next->kind != Move::Kind::Press || w.next->buttons != (Shift{.ssLeft = true, .ssRight = true})) return;
+    ++both;
+    const int here = *explored().distance(*stateKey(g));
+    for (Shift plain : {kLeftPress, Shift{.ssRight = true}}) {
+      TOkno next = g;
+      apply(next, {Move::Kind::Press, w.next->element, plain});
+      auto key = stateKey(next);
+      auto there = key ? explored().distance(*key) : std::nullopt;
+      EXPECT_FALSE(there && 1 + *there <= here)
+          << "both buttons on " << nameOf(w.next->element) << " at place " << g.stav.Misto;
+    }
+  });
+  EXPECT_EQ(states, 18161);
+  EXPECT_EQ(both, 0) << "no state of this game needs both buttons at once";
+}
+
+// A place the clue sends the player to on a plan is named as the outlines
+// write it there, in either language; a position word only where no other
+// door shares its third of the plan, so that "middle left" never stands for
+// four rooms.
+TEST(Clue, NamesAPlaceOnThePlanAsTheOutlinesWriteIt) {
+  const std::set<std::string_view> crowded = {"Place9", "Place10", "Place18", "Place11",
+                                              "Place13", "Place15", "Place17", "Place2",
+                                              "NaPlanA", "Place3",  "Place4",  "Place5",
+                                              "Place6",  "Place7",  "Place8"};
+  std::set<El> named;
+  explore([&](const TOkno& state) {
+    const Way w = wayFrom(state, explored());
+    if (!w.next || w.next->kind != Move::Kind::Click) return;
+    const El spot = w.next->element;
+    if (def(spot).parent != El::PlanA && def(spot).parent != El::PlanB) return;
+    if (spot == El::NaPlanA || spot == El::NaPlanB || named.contains(spot)) return;
+    named.insert(spot);
+    for (Lang lang : {Lang::Cs, Lang::En}) {
+      TOkno g = state;
+      g.setLang(lang);
+      const std::string text = clueFor(g, true, false, explored()).text;
+      const auto label = aid_text::planLabel(lang, spot);
+      ASSERT_TRUE(label);
+      EXPECT_NE(text.find(*label), std::string::npos) << text;
+      const auto& where = aid_text::aidTexts(lang).phrases.whereOnPlan;
+      const bool placed = std::any_of(where.begin(), where.end(), [&](std::string_view word) {
+        return text.find("(" + std::string(word) + ")") != std::string::npos;
+      });
+      EXPECT_EQ(placed, !crowded.contains(nameOf(spot))) << text;
+    }
+  });
+  EXPECT_GE(named.size(), 15u) << "nearly every place is walked to on some shortest way";
+}
+
+// Where the office was once told with both buttons: the bust taken with a
+// left press, the office left with a right one.
+TEST(Clue, TakesTheBustWithAPlainPress) {
+  Driver d;
+  const auto& play = report().shortestPlay;
+  const auto both = std::find(play.begin(), play.end(), "press Kabinet left+right");
+  ASSERT_NE(both, play.end()) << "the shortest play takes the bust another way now";
+  for (auto c = play.begin(); c != both; ++c) d.handle(*c);
+  const Move left{Move::Kind::Press, El::Kabinet, kLeftPress};
+  EXPECT_EQ(wayFrom(d.game(), storedDistances()).next, left);
+  d.handle("press Kabinet left");
+  EXPECT_EQ(wayFrom(d.game(), storedDistances()).next,
+            (Move{Move::Kind::Press, El::Kabinet, Shift{.ssRight = true}}));
+}
+
+// Random play, then the hint alone: the ending comes at no more effort than
 // the explorer's shortest way from where the random play stopped.
 TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
   std::mt19937 random(20);
@@ -95,8 +177,8 @@ TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
     ASSERT_TRUE(key);
     const auto shortest = explored().distance(*key);
     ASSERT_TRUE(shortest) << "a state the explorer never met";
-    int steps = 0;
-    while (!g.okno.visible(El::Ending) && steps <= *shortest) {
+    int spent = 0;
+    while (!g.okno.visible(El::Ending) && spent <= *shortest) {
       const GameState before = g.stav;
       Clue h = clueFor(g, game % 2 == 1, false);
       ASSERT_EQ(g.stav, before) << "asking changed the game";
@@ -104,10 +186,10 @@ TEST(Clue, FollowingItEndsTheGameByAShortestWay) {
       ASSERT_TRUE(next) << h.text;
       ASSERT_FALSE(h.text.empty());
       ASSERT_EQ(d.handle(*next), R"({"ok":true})") << *next;
-      ++steps;
+      spent += effortOf(*next);
     }
     EXPECT_TRUE(g.okno.visible(El::Ending)) << "game " << game;
-    EXPECT_LE(steps, *shortest) << "game " << game;
+    EXPECT_LE(spent, *shortest) << "game " << game;
     Clue done = clueFor(g, false, false);
     EXPECT_FALSE(done.next);
   }

@@ -380,6 +380,41 @@ TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
   EXPECT_LE(g.box.x + g.box.w, 480);
 }
 
+// With the outlines on, every hot-spot of a plan has its name written beside
+// it, in either language: inside the plan, over no other name and no other
+// hot-spot.
+TEST_F(RenderTest, OutlinesNameEveryPlaceOfThePlanWithinIt) {
+  okno.hide(El::VAROVANI);
+  for (Lang lang : {Lang::Cs, Lang::En})
+    for (El plan : {El::PlanA, El::PlanB}) {
+      SCOPED_TRACE(std::string(nameOf(lang)) + " " + std::string(nameOf(plan)));
+      game.setLang(lang);
+      okno.hide(El::PlanA);
+      okno.hide(El::PlanB);
+      okno.show(plan);
+      const auto names = renderer.planNames(okno);
+      std::vector<El> spots;
+      for (const ElementDef& d : kLayout)
+        if (d.parent == plan && d.click != Handler::None) spots.push_back(d.id);
+      ASSERT_EQ(names.size(), spots.size());
+      const Rect area = windowRect(plan);
+      auto covers = [](Rect a, Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      };
+      for (const auto& [spot, band] : names) {
+        EXPECT_TRUE(area.contains(band.x, band.y) &&
+                    area.contains(band.x + band.w - 1, band.y + band.h - 1))
+            << nameOf(spot) << " off the plan";
+        for (const auto& [other, otherBand] : names)
+          EXPECT_TRUE(other == spot || !covers(band, otherBand))
+              << nameOf(spot) << " over " << nameOf(other);
+        for (El other : spots)
+          EXPECT_TRUE(other == spot || !covers(band, windowRect(other)))
+              << nameOf(spot) << " over the frame of " << nameOf(other);
+      }
+    }
+}
+
 // [SECTION] Golden screens ---------------------------------------------------
 
 struct Screen {
@@ -509,6 +544,22 @@ void outlinedPlan(TOkno& g, UiState& ui) {
   for (int code : {9, 14, 17}) ui.aids.visited.set(static_cast<std::size_t>(code));
 }
 
+void outlinedPlanB(TOkno& g, UiState& ui) {
+  planB(g, ui);
+  ui.aids.settings.reveal = true;
+  for (int code : {2, 7}) ui.aids.visited.set(static_cast<std::size_t>(code));
+}
+
+void outlinedPlanByText(TOkno& g, UiState& ui) {
+  outlinedPlan(g, ui);
+  g.Text(kPlanAPlaces);
+}
+
+void outlinedPlanBByText(TOkno& g, UiState& ui) {
+  outlinedPlanB(g, ui);
+  g.Text(kPlanBPlaces);
+}
+
 void outlinedPlace(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
   ui.tooltip.reset();
@@ -533,6 +584,17 @@ void hintAndNoteInEnglish(TOkno& g, UiState& ui) {
   ui.aids.note = std::string(aid_text::aidTexts(g.okno.lang()).paceNotes[1]);
 }
 
+// The clue asked on the ending stands clear of the epilogue and its heading.
+void endingWithClue(TOkno& g, UiState& ui) {
+  ending(g, ui);
+  ui.aids.clue = "Hotovo, A2 hoří! Novou hru začneš tlačítkem „Začít novou hru“.";
+}
+
+void endingWithClueInEnglish(TOkno& g, UiState& ui) {
+  endingByText(g, ui);
+  ui.aids.clue = "Done, A2 is ablaze! The \"Start new game\" button starts a new game.";
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
@@ -551,6 +613,11 @@ const Screen kScreens[] = {
     {"en_help", helpPage, Lang::En},
     {"en_history", historyPage, Lang::En},
     {"en_hint", hintAndNoteInEnglish, Lang::En},
+    {"ending_clue", endingWithClue},
+    {"outlined_plan_b", outlinedPlanB},
+    {"en_outlined_plan", outlinedPlanByText, Lang::En},
+    {"en_outlined_plan_b", outlinedPlanBByText, Lang::En},
+    {"en_ending_clue", endingWithClueInEnglish, Lang::En},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

@@ -7,6 +7,9 @@
 //   photograph decode  decodeJpeg() into a reused picture     libjpeg-turbo alone, to BGRX
 //   drawing decode     decodePackedBmp() of a plan            zlib's uncompress of the same bytes
 //
+// and counts the heap allocations of steady frames: the same screen drawn
+// again, a new line, a tooltip shown and gone (none is the goal).
+//
 // Prints one line per measure: medians, ranges and the median of the
 // per-round ratios; with --json, one JSON object per line for bench/run.sh.
 //
@@ -28,9 +31,38 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include <new>
+
 #include "session/aids/clue.h"
 #include "session/draw/pictures.h"
 #include "session/session.h"
+
+// Every heap allocation of the program, counted while `gCounting` is set:
+// this program's own operator new, for the bench alone.
+namespace {
+bool gCounting = false;
+std::size_t gAllocations = 0;
+
+void* allocate(std::size_t size) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (gCounting) ++gAllocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
+  return operator new(size, t);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace kravalon {
 namespace {
@@ -159,6 +191,54 @@ void benchDrawing(int rounds, bool json) {
       rounds, json);
 }
 
+// Frames a player meets again and again, each drawn once untimed first so
+// that the texts and pictures they show are laid out and decoded: then
+// `rounds` times each, counting what draw() allocates.
+void countSteadyFrames(int rounds, bool json) {
+  FixedAnswer no{false};
+  Session session(&no);
+  TOkno& game = session.game();
+  game.okno.hide(El::VAROVANI);
+  game.okno.show(El::Panel7);
+  game.stav.Misto = 7;
+  for (int i = index(El::SpeedButton1); i <= index(El::SpeedButton6); ++i)
+    game.okno.show(static_cast<El>(i));
+  for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
+  const Rect question = windowRect(El::SpeedButton1);
+  std::int64_t now = 0;
+  auto frames = [&](bool counted) {
+    auto frame = [&] {
+      gCounting = counted;
+      session.draw();
+      gCounting = false;
+      gSink = session.frame().pixels[session.frame().pixels.size() / 2];
+    };
+    session.invalidate();  // the same screen again
+    frame();
+    for (std::uint32_t line : {kPlanAPlaces, kPlanBPlaces}) {  // a line changed
+      game.Text(line);
+      frame();
+    }
+    session.mouseMove(question.x + 5, question.y + 5);  // a tooltip shown, then gone
+    now += kHintPauseMs;
+    session.advanceTo(now);
+    frame();
+    session.mouseMove(question.x + 5, question.y + 150);  // the empty panel below
+    now += kHintPauseMs;
+    session.advanceTo(now);
+    frame();
+  };
+  frames(false);
+  gAllocations = 0;
+  for (int r = 0; r < rounds; ++r) frames(true);
+  if (json)
+    std::printf("{\"name\":\"steady_frame_allocations\",\"count\":%zu}\n", gAllocations);
+  else
+    std::printf("%-18s %zu heap allocations over %d rounds of five frames\n", "steady_frame",
+                gAllocations, rounds);
+  std::fflush(stdout);
+}
+
 // Every photograph in turn (the same one for both sides of a round) against
 // libjpeg-turbo alone, and a plan against zlib alone.
 void benchDecoding(int rounds, bool json) {
@@ -238,6 +318,7 @@ int main(int argc, char** argv) {
     }
   }
   benchDrawing(rounds, json);
+  countSteadyFrames(rounds, json);
   benchDecoding(rounds, json);
   benchHint(rounds, json);
   return 0;

@@ -37,10 +37,12 @@ struct Node {
 struct Action {
   std::string command;  // as the driver replays it
   bool newGame = false;
+  int effort = 1;
 };
 
 class Explorer {
  public:
+  explicit Explorer(const std::function<void(const TOkno&)>& visit) : visit_(visit) {}
   ExplorerReport run();
 
  private:
@@ -55,12 +57,14 @@ class Explorer {
   // The new game's question is always answered yes here: answering no is a
   // step that changes nothing.
   FixedAnswer yes_{true};
+  const std::function<void(const TOkno&)>& visit_;
   std::vector<Move> moves_;
   const std::vector<El> tracked_ = stateElements();
   std::unordered_map<std::string, std::size_t> ids_;
   std::vector<Node> nodes_;
   std::vector<std::pair<std::size_t, std::string>> parent_;
-  std::vector<std::vector<std::size_t>> reverse_;  // excluding new games
+  // Where each state is reached from, and at what effort; new games left out.
+  std::vector<std::vector<std::pair<std::size_t, int>>> reverse_;
   ExplorerReport report_;
 };
 
@@ -97,7 +101,7 @@ void Explorer::actions(const Node& n, std::vector<std::pair<Action, Node>>& out)
   const TOkno& g = n.game;
   movesFrom(g, moves_);
   for (const Move& m : moves_) {
-    Action a{commandFor(m), m.kind == Move::Kind::NewGame};
+    Action a{commandFor(m), m.kind == Move::Kind::NewGame, effort(m)};
     Node next = n;
     apply(next.game, m);
     if (auto back = next.buttons.step(StoryButtons::shown(g.okno),
@@ -146,6 +150,7 @@ std::size_t Explorer::walk() {
     std::size_t id = queue.front();
     queue.pop_front();
     check(nodes_[id], id);
+    if (visit_) visit_(nodes_[id].game);
     if (nodes_[id].game.okno.visible(El::Ending)) {
       ++report_.endings;
       if (firstEnding == SIZE_MAX) firstEnding = id;
@@ -154,7 +159,7 @@ std::size_t Explorer::walk() {
     for (auto& [action, node] : next) {
       ++report_.transitions;
       std::size_t to = intern(std::move(node), id, action.command, fresh);
-      if (!action.newGame) reverse_[to].push_back(id);
+      if (!action.newGame) reverse_[to].emplace_back(id, action.effort);
       if (fresh) queue.push_back(to);
     }
   }
@@ -163,24 +168,31 @@ std::size_t Explorer::walk() {
 }
 
 // Backwards from the endings, without new games: how far each state is
-// from the nearest one. The states left unreached are dead ends.
+// from the nearest one, in effort. The states left unreached are dead ends.
 void Explorer::measure() {
   constexpr int kUnreached = -1;
   std::vector<int> distance(nodes_.size(), kUnreached);
-  std::deque<std::size_t> back;
+  // Efforts are small whole numbers: one bucket of states per distance.
+  std::vector<std::vector<std::size_t>> at(1);
   for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (nodes_[i].game.okno.visible(El::Ending)) {
-      distance[i] = 0;
-      back.push_back(i);
-    }
-  while (!back.empty()) {
-    std::size_t at = back.front();
-    back.pop_front();
-    for (std::size_t from : reverse_[at])
-      if (distance[from] == kUnreached) {
-        distance[from] = distance[at] + 1;
-        back.push_back(from);
+    if (nodes_[i].game.okno.visible(El::Ending)) at[0].push_back(i);
+  std::vector<bool> settled(nodes_.size(), false);
+  for (std::size_t d = 0; d < at.size(); ++d) {
+    for (std::size_t k = 0; k < at[d].size(); ++k) {
+      const std::size_t to = at[d][k];
+      if (settled[to]) continue;
+      settled[to] = true;
+      distance[to] = static_cast<int>(d);
+      for (auto [from, effort] : reverse_[to]) {
+        const std::size_t further = d + static_cast<std::size_t>(effort);
+        if (settled[from] || (distance[from] != kUnreached &&
+                              distance[from] <= static_cast<int>(further)))
+          continue;
+        distance[from] = static_cast<int>(further);
+        if (at.size() <= further) at.resize(further + 1);
+        at[further].push_back(from);
       }
+    }
   }
   report_.deadEnds = static_cast<std::size_t>(std::count(distance.begin(), distance.end(), kUnreached));
   for (std::size_t i = 0; i < nodes_.size(); ++i)
@@ -208,6 +220,8 @@ ExplorerReport Explorer::run() {
 
 }  // namespace
 
-ExplorerReport explore() { return Explorer().run(); }
+ExplorerReport explore(const std::function<void(const TOkno&)>& visit) {
+  return Explorer(visit).run();
+}
 
 }  // namespace kravalon

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kravalon {
+
+class TOkno;
 
 struct ExplorerReport {
   std::size_t states = 0;
@@ -24,6 +27,7 @@ struct ExplorerReport {
   std::vector<std::pair<std::uint64_t, int>> distances;
 };
 
-ExplorerReport explore();
+// `visit`, when given, sees every state once, as the walk meets it.
+ExplorerReport explore(const std::function<void(const TOkno&)>& visit = {});
 
 }  // namespace kravalon

@@ -21,7 +21,7 @@ namespace {
 namespace ct = aid_text;
 
 struct Gaps {
-  std::string_view in, to, plan, where, gen, dat, ins, item, question, button;
+  std::string_view in, to, plan, where, gen, dat, ins, item, question, button, label;
 };
 
 // Fills the {gaps} of a phrase.
@@ -29,7 +29,7 @@ std::string fill(std::string_view phrase, const Gaps& g) {
   const std::pair<std::string_view, std::string_view> named[] = {
       {"in", g.in},     {"to", g.to},   {"plan", g.plan}, {"where", g.where},
       {"gen", g.gen},   {"dat", g.dat}, {"ins", g.ins},   {"item", g.item},
-      {"question", g.question},         {"button", g.button}};
+      {"question", g.question},         {"button", g.button}, {"label", g.label}};
   std::string out;
   for (std::size_t i = 0; i < phrase.size();) {
     std::size_t close = phrase[i] == '{' ? phrase.find('}', i) : std::string_view::npos;
@@ -45,12 +45,23 @@ std::string fill(std::string_view phrase, const Gaps& g) {
   return out;
 }
 
-// Where on its plan a hot-spot stands, by thirds of the plan.
-std::string_view whereOnPlan(const ct::CluePhrases& p, El spot) {
+// Which third of its plan a hot-spot stands in, across and down.
+std::size_t thirdOfPlan(El spot) {
   const Rect r = def(spot).rect, plan = def(def(spot).parent).rect;
   int col = std::min(2, (r.x + r.w / 2) * 3 / plan.w);
   int row = std::min(2, (r.y + r.h / 2) * 3 / plan.h);
-  return p.whereOnPlan[static_cast<std::size_t>(row * 3 + col)];
+  return static_cast<std::size_t>(row * 3 + col);
+}
+
+// Where on its plan a hot-spot stands, when no other hot-spot of the plan
+// shares its third: elsewhere the words would point at several doors.
+std::optional<std::string_view> whereOnPlan(const ct::CluePhrases& p, El spot) {
+  const El plan = def(spot).parent;
+  for (const ElementDef& d : kLayout)
+    if (d.id != spot && d.parent == plan && d.click != Handler::None &&
+        thirdOfPlan(d.id) == thirdOfPlan(spot))
+      return std::nullopt;
+  return p.whereOnPlan[thirdOfPlan(spot)];
 }
 
 // Things one uses rather than hands to somebody.
@@ -113,10 +124,12 @@ std::string exactly(const Move& m, const TOkno& g) {
     gaps.plan = ct::placeWords(langOf(g), e == El::NaPlanA ? kPlanA : kPlanB)->onPlan;
     return fill(p.toOtherPlan, gaps);
   }
-  if (auto code = codeOfHotSpot(e)) {
-    gaps.plan = ct::placeWords(langOf(g), *code)->onPlan;
-    gaps.where = whereOnPlan(p, e);
-    return fill(p.clickOnPlan, gaps);
+  if (codeOfHotSpot(e)) {
+    // Named as the outlines write it on the plan.
+    gaps.label = *ct::planLabel(langOf(g), e);
+    const auto where = whereOnPlan(p, e);
+    gaps.where = where.value_or("");
+    return fill(where ? p.clickLabelAt : p.clickLabel, gaps);
   }
   if (isItem(e)) {
     gaps.item = ct::itemWords(langOf(g), e);

@@ -115,7 +115,19 @@ const AidTexts kCzech = {
     .whereOnPlan = {"nahoře vlevo", "nahoře uprostřed", "nahoře vpravo",
                     "uprostřed vlevo", "uprostřed", "uprostřed vpravo",
                     "dole vlevo", "dole uprostřed", "dole vpravo"},
+    .clickLabelAt = "Na plánu klikni na „{label}“ ({where}).",
+    .clickLabel = "Na plánu klikni na „{label}“ (F4 ukáže názvy míst).",
   },
+  .placeLabels = {
+    /*  2 */ "Tvůj kabinet",        /*  3 */ "Videoučebna",      /*  4 */ "Brumlavého myslivna",
+    /*  5 */ "Elektrotechnické dílny",                        /*  6 */ "Ruční dílny",
+    /*  7 */ "Malá tělocvična",     /*  8 */ "Sklep",            /*  9 */ "Kancelář zástupce",
+    /* 10 */ "Učebna CAD",          /* 11 */ "Elektrolaboratoře", /* 12 */ "A2",
+    /* 13 */ "Učebna 16",           /* 14 */ "Bufet",            /* 15 */ "Posilovna",
+    /* 16 */ "Velká tělocvična",    /* 17 */ "Kutloch školníka", /* 18 */ "Skříňka na třídnice",
+  },
+  .arrowToA = "Do budovy A",
+  .arrowToB = "Do budovy B",
 };
 
 // The places and people as the English lines call them; names keep their
@@ -229,7 +241,19 @@ const AidTexts kEnglish = {
     .whereOnPlan = {"top left", "top centre", "top right",
                     "middle left", "middle", "middle right",
                     "bottom left", "bottom centre", "bottom right"},
+    .clickLabelAt = "On the plan, click \"{label}\" ({where}).",
+    .clickLabel = "On the plan, click \"{label}\" (F4 shows the places' names).",
   },
+  .placeLabels = {
+    /*  2 */ "Your office",         /*  3 */ "Video room",       /*  4 */ "Brumlavý's hunting lodge",
+    /*  5 */ "Electro workshops",   /*  6 */ "Metalwork shop",   /*  7 */ "Small gym",
+    /*  8 */ "Cellar",              /*  9 */ "Deputy head's office",
+    /* 10 */ "CAD room",            /* 11 */ "Electro labs",     /* 12 */ "A2",
+    /* 13 */ "Room 16",             /* 14 */ "Tuck shop",        /* 15 */ "Weights room",
+    /* 16 */ "Big gym",             /* 17 */ "Caretaker's den",  /* 18 */ "Register cabinet",
+  },
+  .arrowToA = "To building A",
+  .arrowToB = "To building B",
 };
 // clang-format on
 
@@ -269,6 +293,9 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
                  p.toOtherPlan})
     f(s);
   for (auto s : p.whereOnPlan) f(s);
+  for (auto s : {p.clickLabelAt, p.clickLabel}) f(s);
+  for (auto s : t.placeLabels) f(s);
+  for (auto s : {t.arrowToA, t.arrowToB}) f(s);
 }
 
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code) {
@@ -284,6 +311,14 @@ std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone)
   if (!placeWithCode(code)) return std::nullopt;
   if (code == kLaboratories && cvrkGone) return t.pupils;
   return t.people[static_cast<std::size_t>(code - kFirstPlace)];
+}
+
+std::optional<std::string_view> planLabel(Lang lang, El spot) {
+  const AidTexts& t = aidTexts(lang);
+  if (spot == El::NaPlanA) return t.arrowToA;
+  if (spot == El::NaPlanB) return t.arrowToB;
+  if (auto code = codeOfHotSpot(spot)) return t.placeLabels[static_cast<std::size_t>(*code - kFirstPlace)];
+  return std::nullopt;
 }
 
 std::string_view itemWords(Lang lang, El item) {

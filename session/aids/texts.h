@@ -48,6 +48,9 @@ struct CluePhrases {
   // Where on the plan a hot-spot is ({where}): by thirds, top row first,
   // left to right.
   std::array<std::string_view, 9> whereOnPlan;
+  // A place named as the outlines write it on the plan ({label}), with its
+  // third of the plan where that tells it from the others, else without.
+  std::string_view clickLabelAt, clickLabel;
 };
 
 struct AidTexts {
@@ -71,6 +74,10 @@ struct AidTexts {
   PersonWords pupils;                 // in the laboratories once Cvrk is gone
   std::array<std::string_view, kItemCount> items;  // as handed over, in the strip's order
   CluePhrases phrases;
+  // What the outlines (F4) write beside each hot-spot of the plans: the
+  // place codes 2 to 18, then the arrows to the plans of building A and B.
+  std::array<std::string_view, 17> placeLabels;
+  std::string_view arrowToA, arrowToB;
 };
 
 const AidTexts& aidTexts(Lang lang);
@@ -82,6 +89,9 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
 // For the places and the two plans.
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code);
 std::optional<PersonWords> personAt(Lang lang, std::int32_t code, bool cvrkGone);
+// What the outlines write beside a hot-spot of a plan; nothing for any other
+// element.
+std::optional<std::string_view> planLabel(Lang lang, El spot);
 // An item as what one hands over; empty for anything else.
 std::string_view itemWords(Lang lang, El item);
 

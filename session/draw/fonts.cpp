@@ -58,10 +58,9 @@ int Fonts::width(FontId font, std::string_view utf8) const {
 int Fonts::lineHeight(FontId font) const { return face(font).height; }
 
 const TextMask& Fonts::text(FontId font, std::string_view utf8) {
-  std::string key(1, static_cast<char>(font));
-  key += utf8;
-  if (auto it = lines_.find(key); it != lines_.end()) return it->second;
-  return lines_.emplace(std::move(key), compose(font, utf8)).first->second;
+  Lines& lines = lines_[static_cast<std::size_t>(font)];
+  if (auto it = lines.find(utf8); it != lines.end()) return it->second;
+  return lines.emplace(std::string(utf8), compose(font, utf8)).first->second;
 }
 
 TextMask Fonts::compose(FontId font, std::string_view utf8) const {

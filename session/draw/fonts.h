@@ -6,7 +6,9 @@
 // again and again.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +39,14 @@ class Fonts {
  private:
   TextMask compose(FontId font, std::string_view utf8) const;
 
-  std::unordered_map<std::string, TextMask> lines_;
+  // Looked up by the text itself, without making a key of it: a frame drawn
+  // again asks for the same lines and allocates nothing.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Lines = std::unordered_map<std::string, TextMask, Hash, std::equal_to<>>;
+  std::array<Lines, static_cast<std::size_t>(FontId::Count)> lines_;
 };
 
 }  // namespace kravalon

@@ -6,11 +6,14 @@
 // [SECTION] Widgets: push buttons, check boxes, word wrap
 // [SECTION] The element tree
 // [SECTION] Tooltip and message box
-// [SECTION] The reading aids: outlines, hint, note, help and history pages
+// [SECTION] The reading aids: outlines and the names on the plans, hint, note, help and
+//           history pages
 #include "session/draw/renderer.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "form/hit_test.h"
@@ -176,27 +179,6 @@ void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, std::stri
   if (look.focused) c.focusRect({tx - 1, ty - 1, m.width + 2, m.height + 2});
 }
 
-// Greedy word wrap; a word longer than the width stands on a line of its own.
-std::vector<std::string> wrap(Fonts& fonts, FontId font, std::string_view text, int maxWidth) {
-  std::vector<std::string> lines;
-  std::string current;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view word = text.substr(i, end - i);
-    std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
-    if (!current.empty() && fonts.width(font, candidate) > maxWidth) {
-      lines.push_back(current);
-      current = std::string(word);
-    } else {
-      current = candidate;
-    }
-    i = end + 1;
-  }
-  if (!current.empty() || lines.empty()) lines.push_back(current);
-  return lines;
-}
 
 }  // namespace
 
@@ -206,7 +188,93 @@ struct Renderer::Impl {
 
   explicit Impl(PictureSource* p) : pictures(p) {}
 
+  // The lines of the text wrapped last, as views into it; kept from one
+  // wrap to the next, so that wrapping the same texts again allocates
+  // nothing.
+  std::vector<std::string_view> wrapped;
+
+  // Greedy word wrap; a word longer than the width stands on a line of its own.
+  void wrap(FontId font, std::string_view text, int maxWidth) {
+    wrapped.clear();
+    std::string_view current;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      std::size_t end = text.find(' ', i);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view word = text.substr(i, end - i);
+      const std::size_t from = current.empty() ? i : static_cast<std::size_t>(current.data() - text.data());
+      const std::string_view candidate = text.substr(from, end - from);
+      if (!current.empty() && fonts.width(font, candidate) > maxWidth) {
+        wrapped.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      i = end + 1;
+    }
+    if (!current.empty() || wrapped.empty()) wrapped.push_back(current);
+  }
+
   // [SECTION] The element tree ----------------------------------------------
+
+  // The rectangle an element paints over whole, window coordinates, or an
+  // empty one: a panel, an opaque label and a push button fill theirs, a
+  // picture the part its image covers.
+  Rect paintsWhole(const WindowModel& w, El e) {
+    const ElementDef& d = def(e);
+    if (d.kind == Kind::Timer || !w.visible(e)) return {};
+    const Rect r = windowRect(e);
+    switch (d.kind) {
+      case Kind::Panel:
+      case Kind::PushButton: return r;
+      case Kind::Label: return d.transparent ? Rect{} : r;
+      case Kind::Picture:
+        if (const Bitmap* b = pictures ? pictures->picture(e) : nullptr)
+          return {r.x, r.y, std::min(r.w, b->width), std::min(r.h, b->height)};
+        return {};
+      default: return {};
+    }
+  }
+
+  // Whether the children of `container` together paint over every pixel of
+  // `area`, so that its own background there would be painted for nothing:
+  // a full redraw paints the scene, its panel and its photograph over each
+  // other otherwise. Swept band by band down the area, each band's
+  // covering spans merged across.
+  bool childrenCover(const WindowModel& w, El container, Rect area) {
+    if (area.w <= 0 || area.h <= 0) return true;
+    constexpr int kMost = 16;
+    std::array<Rect, kMost> covers{};
+    int n = 0;
+    auto [first, last] = childrenOf(container);
+    for (int i = first; i < last && n < kMost; ++i) {
+      const El e = static_cast<El>(i);
+      if (def(e).parent != container) continue;
+      const Rect r = intersect(paintsWhole(w, e), area);
+      if (r.w > 0 && r.h > 0) covers[static_cast<std::size_t>(n++)] = r;
+    }
+    const std::span<Rect> spans(covers.data(), static_cast<std::size_t>(n));
+    for (int y = area.y; y < area.y + area.h;) {
+      // The band from y down to the next edge of any rectangle.
+      int next = area.y + area.h;
+      for (const Rect& r : spans) {
+        if (r.y > y) next = std::min(next, r.y);
+        if (r.y + r.h > y) next = std::min(next, r.y + r.h);
+      }
+      int reached = area.x;
+      for (bool grew = true; grew && reached < area.x + area.w;) {
+        grew = false;
+        for (const Rect& r : spans)
+          if (r.y <= y && y < r.y + r.h && r.x <= reached && r.x + r.w > reached) {
+            reached = r.x + r.w;
+            grew = true;
+          }
+      }
+      if (reached < area.x + area.w) return false;
+      y = next;
+    }
+    return true;
+  }
 
   void drawChildren(const WindowModel& w, const UiState& ui, Canvas c, El container, int ox,
                     int oy) {
@@ -255,7 +323,9 @@ struct Renderer::Impl {
 
   void drawPanel(const WindowModel& w, Canvas c, El e, Rect r) {
     const ElementDef& d = def(e);
-    c.fill(r, d.colour);
+    // A bevel paints its own outer ring.
+    const Rect inside = d.bevel == Bevel::None ? r : inset(r, 1);
+    if (!childrenCover(w, e, intersect(c.clip, inside))) c.fill(r, d.colour);
     if (d.bevel == Bevel::Raised) c.edge(r, kHighlight, kShadow);
     if (d.bevel == Bevel::Lowered) c.edge(r, kShadow, kHighlight);
     // Only the message line carries a caption, and it is the one that changes.
@@ -295,35 +365,29 @@ struct Renderer::Impl {
   static constexpr int kTipBelow = 20;    // from the mouse to the tip's top
   static constexpr int kTipPadX = 4, kTipPadY = 3;
 
-  struct TooltipLayout {
-    Rect box;
-    std::vector<std::string> lines;
-  };
-
-  TooltipLayout layoutTooltip(const Tooltip& tip) {
-    TooltipLayout out;
-    out.lines = wrap(fonts, FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
+  // Wraps the tip's text into `wrapped`.
+  Rect layoutTooltip(const Tooltip& tip) {
+    wrap(FontId::Sans11, tip.text, kWindowWidth - 2 * kTipPadX);
     int textW = 0;
-    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    for (std::string_view l : wrapped) textW = std::max(textW, fonts.width(FontId::Sans11, l));
     Rect box{tip.anchorX, tip.anchorY + kTipBelow, textW + 2 * kTipPadX,
-             static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kTipPadY};
+             static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kTipPadY};
     // Kept whole inside the window: pushed left at the right edge, and put
     // above the mouse when there is no room below it.
     if (box.y + box.h > kWindowHeight) box.y = tip.anchorY - box.h - 2;
     box.x = std::clamp(box.x, 0, std::max(0, kWindowWidth - box.w));
     box.y = std::clamp(box.y, 0, std::max(0, kWindowHeight - box.h));
-    out.box = box;
-    return out;
+    return box;
   }
 
   void drawTooltip(Canvas c, const Tooltip& tip) {
-    TooltipLayout l = layoutTooltip(tip);
+    const Rect box = layoutTooltip(tip);
     int lineH = fonts.lineHeight(FontId::Sans11);
-    c.fill(l.box, kTooltipFill);
-    c.outline(l.box, kBlack);
-    for (std::size_t i = 0; i < l.lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, l.lines[i]), l.box.x + kTipPadX,
-             l.box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
+    c.fill(box, kTooltipFill);
+    c.outline(box, kBlack);
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), box.x + kTipPadX,
+             box.y + kTipPadY + static_cast<int>(i) * lineH, kBlack);
   }
 
   static constexpr int kFrame = 3;      // the box's raised edge and a face-coloured pixel
@@ -333,17 +397,12 @@ struct Renderer::Impl {
   static constexpr int kButtonW = 75, kButtonH = 23, kButtonGap = 6;
   static constexpr int kMaxTextW = 400;
 
-  struct BoxLayout {
-    BoxGeometry g;
-    std::vector<std::string> lines;
-  };
-
-  BoxLayout layoutBox(const MessageBoxState& box) {
-    BoxLayout out;
-    out.lines = wrap(fonts, FontId::Sans11, box.text, kMaxTextW);
+  // Wraps the box's text into `wrapped`.
+  BoxGeometry layoutBox(const MessageBoxState& box) {
+    wrap(FontId::Sans11, box.text, kMaxTextW);
     int textW = 0;
-    for (const auto& l : out.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
-    int textH = static_cast<int>(out.lines.size()) * fonts.lineHeight(FontId::Sans11);
+    for (std::string_view l : wrapped) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+    int textH = static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11);
     int buttonsW = 2 * kButtonW + kButtonGap;
     int clientW = std::max({textW, buttonsW, fonts.width(FontId::SansBold11, box.caption) + 24}) +
                   2 * kMargin;
@@ -353,13 +412,12 @@ struct Renderer::Impl {
     r.y = centred(kWindowHeight, r.h);
     int bx = r.x + centred(r.w, buttonsW);
     int by = r.y + r.h - kFrame - kMargin - kButtonH;
-    out.g = {r, {bx, by, kButtonW, kButtonH}, {bx + kButtonW + kButtonGap, by, kButtonW, kButtonH}};
-    return out;
+    return {r, {bx, by, kButtonW, kButtonH}, {bx + kButtonW + kButtonGap, by, kButtonW, kButtonH}};
   }
 
   void drawBox(Canvas c, const MessageBoxState& box, Lang lang) {
-    BoxLayout l = layoutBox(box);
-    Rect r = l.g.box;
+    const BoxGeometry g = layoutBox(box);
+    Rect r = g.box;
     c.fill(r, kButtonFace);
     c.edge(r, kLight, kDarkShadow);
     c.edge(inset(r, 1), kHighlight, kShadow);
@@ -372,14 +430,14 @@ struct Renderer::Impl {
 
     int lineH = fonts.lineHeight(FontId::Sans11);
     int ty = title.y + title.h + kMargin;
-    for (std::size_t i = 0; i < l.lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, l.lines[i]), r.x + kFrame + kMargin,
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), r.x + kFrame + kMargin,
              ty + static_cast<int>(i) * lineH, kBlack);
 
-    drawPushButton(c, fonts, l.g.yes, FontId::Sans11, kBlack,
+    drawPushButton(c, fonts, g.yes, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::Yes)),
                    {.pressed = box.pressed == BoxButton::Yes, .focused = box.focus == BoxButton::Yes});
-    drawPushButton(c, fonts, l.g.no, FontId::Sans11, kBlack,
+    drawPushButton(c, fonts, g.no, FontId::Sans11, kBlack,
                    text(lang, phraseText(Phrase::No)),
                    {.pressed = box.pressed == BoxButton::No, .focused = box.focus == BoxButton::No});
   }
@@ -398,58 +456,231 @@ struct Renderer::Impl {
     return elementAt(w, r.x + r.w / 2, r.y + r.h / 2) == e;
   }
 
+  static constexpr Rgb kFreshFrame{255, 220, 0}, kVisitedFrame{0, 200, 255};
+
   // A thin bright frame with a dark edge inside it, so it shows on any
   // picture; a place already visited is framed in dashes of another colour.
   static void outlineActive(Canvas c, Rect r, bool visited) {
-    constexpr Rgb kFresh{255, 220, 0}, kVisited{0, 200, 255}, kEdge{0, 0, 0};
+    constexpr Rgb kEdge{0, 0, 0};
     if (r.w < 6 || r.h < 6) return;
     Rect inner = inset(r, 1);
     if (!visited) {
-      c.outline(r, kFresh);
+      c.outline(r, kFreshFrame);
     } else {
       for (int x = r.x; x < r.x + r.w; ++x)
         if ((x - r.x) % 4 < 2) {
-          c.put(x, r.y, pack(kVisited));
-          c.put(x, r.y + r.h - 1, pack(kVisited));
+          c.put(x, r.y, pack(kVisitedFrame));
+          c.put(x, r.y + r.h - 1, pack(kVisitedFrame));
         }
       for (int y = r.y; y < r.y + r.h; ++y)
         if ((y - r.y) % 4 < 2) {
-          c.put(r.x, y, pack(kVisited));
-          c.put(r.x + r.w - 1, y, pack(kVisited));
+          c.put(r.x, y, pack(kVisitedFrame));
+          c.put(r.x + r.w - 1, y, pack(kVisitedFrame));
         }
     }
     c.outline(inner, kEdge);
   }
 
-  void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
-    for (const ElementDef& d : kLayout) {
-      if (!active(w, d.id)) continue;
-      bool visited = false;
-      for (const Place& p : kPlaces)
-        if (p.hotSpot == d.id && look.visited[static_cast<std::size_t>(p.code)]) visited = true;
-      outlineActive(c, windowRect(d.id), visited);
+  static bool visitedSpot(const AidsLook& look, El spot) {
+    for (const Place& p : kPlaces)
+      if (p.hotSpot == spot) return look.visited[static_cast<std::size_t>(p.code)];
+    return false;
+  }
+
+  // A name on a dark band, in its frame's colour, as near its frame as it
+  // can stand inside the plan without covering another name or frame, on
+  // one line or, nearer, on two; a name that cannot touch its frame is tied
+  // to it by a line.
+  static constexpr int kMostSpots = 16;
+  static constexpr int kBandPadX = 2, kBandPadY = 1;
+  static constexpr int kFarthest = 48;  // from a frame to its name
+
+  struct Band {
+    El spot;
+    Rect rect;
+    std::string_view lines[2];
+  };
+
+  static int gap(Rect a, Rect b) {
+    const int dx = std::max({0, a.x - (b.x + b.w), b.x - (a.x + a.w)});
+    const int dy = std::max({0, a.y - (b.y + b.h), b.y - (a.y + a.h)});
+    return std::max(dx, dy);
+  }
+
+  // The band and how badly it stands: the lower the better.
+  std::pair<Band, int> placeLabel(El spot, std::string_view name, Rect area,
+                                  std::span<const Rect> frames, std::span<const Band> placed) {
+    const Rect f = windowRect(spot);
+    const int lineH = fonts.lineHeight(FontId::Sans11);
+    // On two lines, broken at the space nearest the middle.
+    std::size_t space = std::string_view::npos;
+    for (std::size_t i = name.find(' '); i != std::string_view::npos; i = name.find(' ', i + 1))
+      if (space == std::string_view::npos ||
+          std::abs(static_cast<int>(2 * i) - static_cast<int>(name.size())) <
+              std::abs(static_cast<int>(2 * space) - static_cast<int>(name.size())))
+        space = i;
+    auto covers = [](Rect a, Rect b) { return intersect(a, b).w > 0 && intersect(a, b).h > 0; };
+    // A frame large enough may hold its own name inside it, clear of its edge.
+    const Rect inside = inset(f, 2);
+    auto within = [&](Rect t) {
+      return t.x >= inside.x && t.y >= inside.y && t.x + t.w <= inside.x + inside.w &&
+             t.y + t.h <= inside.y + inside.h;
+    };
+    auto free = [&](Rect t) {
+      for (const Band& other : placed)
+        if (covers(t, other.rect)) return false;
+      for (const Rect& other : frames)
+        if (covers(t, other) && !(other == f && within(t))) return false;
+      return true;
+    };
+    // Nearer first; then a name that reads as this frame's (its centre
+    // against the frame's, and no other frame as near); then on one line;
+    // then below the frame, beside it to the right, above, to the left.
+    auto score = [&](Rect t, int rows) {
+      const int side = t.y >= f.y + f.h ? 0 : t.x >= f.x + f.w ? 1 : t.y + t.h <= f.y ? 2
+                     : t.x + t.w <= f.x                                        ? 3
+                                                                               : 5;
+      // The name's middle over the frame, or beside it.
+      const int mx = t.x + t.w / 2, my = t.y + t.h / 2;
+      const bool across = side == 0 || side == 2;
+      const bool facing = across ? (mx >= f.x && mx < f.x + f.w) : (my >= f.y && my < f.y + f.h);
+      const int own = gap(t, f);
+      bool rival = false;
+      for (const Rect& other : frames)
+        if (!(other == f) && gap(t, other) <= own + 2) rival = true;
+      const int apart = std::abs(mx - (f.x + f.w / 2)) + std::abs(my - (f.y + f.h / 2));
+      return (own * 32 + (rival ? 16 : 0) + (facing ? 0 : 64) + (rows - 1) * 4 + side) * 1024 +
+             std::min(apart, 1023);
+    };
+    Band best{spot, {}, {name, {}}};
+    int bestScore = (128 + (kFarthest + 1) * 32) * 1024;
+    for (int rows = 1; rows <= (space == std::string_view::npos ? 1 : 2); ++rows) {
+      Band b{spot, {}, {name, {}}};
+      if (rows == 2) b.lines[0] = name.substr(0, space), b.lines[1] = name.substr(space + 1);
+      int textW = 0;
+      for (std::string_view l : b.lines) textW = std::max(textW, fonts.width(FontId::Sans11, l));
+      const int bw = textW + 2 * kBandPadX, bh = rows * lineH + 2 * kBandPadY;
+      if (bw > area.w || bh > area.h) continue;
+      for (int y0 = std::max(area.y, f.y - bh - kFarthest);
+           y0 <= std::min(area.y + area.h - bh, f.y + f.h + kFarthest); ++y0)
+        for (int x0 = std::max(area.x, f.x - bw - kFarthest);
+             x0 <= std::min(area.x + area.w - bw, f.x + f.w + kFarthest); ++x0) {
+          const Rect t{x0, y0, bw, bh};
+          const int sc = score(t, rows);
+          if (sc >= bestScore || !free(t)) continue;
+          b.rect = t;
+          best = b;
+          bestScore = sc;
+        }
     }
+    if (best.rect.w == 0) {  // nowhere free: below it, or above at the plan's foot
+      const int bw = fonts.width(FontId::Sans11, name) + 2 * kBandPadX, bh = lineH + 2 * kBandPadY;
+      best.rect = {std::clamp(f.x, area.x, area.x + area.w - bw),
+                   std::clamp(f.y + f.h + 1, area.y, area.y + area.h - bh), bw, bh};
+    }
+    return {best, bestScore};
+  }
+
+  // Where the names stand depends only on the plan, the language and which
+  // hot-spots are active: worked out once for each, and kept.
+  struct PlanLabels {
+    Lang lang = Lang::Cs;
+    std::uint32_t active = 0;
+    std::array<Band, kMostSpots> bands{};
+    std::size_t count = 0;
+  };
+  std::array<std::optional<PlanLabels>, 2> planLabels_;
+
+  const PlanLabels& labelsOf(const WindowModel& w, El plan) {
+    std::array<Rect, kMostSpots> frames{};
+    std::array<El, kMostSpots> spots{};
+    std::size_t n = 0;
+    std::uint32_t active = 0;
+    for (const ElementDef& d : kLayout)
+      if (d.parent == plan && this->active(w, d.id) && n < kMostSpots) {
+        active |= 1u << n;
+        spots[n] = d.id;
+        frames[n++] = windowRect(d.id);
+      }
+    auto& kept = planLabels_[plan == El::PlanA ? 0 : 1];
+    if (kept && kept->lang == w.lang() && kept->active == active) return *kept;
+    kept.emplace();
+    kept->lang = w.lang();
+    kept->active = active;
+    // The name worst off where it can stand chooses first.
+    std::array<bool, kMostSpots> done{};
+    for (;;) {
+      std::optional<std::pair<Band, int>> worst;
+      std::size_t which = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto name = aid_text::planLabel(w.lang(), spots[i]);
+        if (done[i] || !name) continue;
+        auto b = placeLabel(spots[i], *name, windowRect(plan), std::span(frames).first(n),
+                            std::span(kept->bands).first(kept->count));
+        if (!worst || b.second > worst->second) {
+          worst = b;
+          which = i;
+        }
+      }
+      if (!worst) break;
+      done[which] = true;
+      kept->bands[kept->count++] = worst->first;
+    }
+    return *kept;
+  }
+
+  void drawPlanLabels(const WindowModel& w, const AidsLook& look, Canvas c, El plan) {
+    const int lineH = fonts.lineHeight(FontId::Sans11);
+    const PlanLabels& labels = labelsOf(w, plan);
+    for (const Band& b : std::span(labels.bands).first(labels.count)) {
+      const Rgb ink = visitedSpot(look, b.spot) ? kVisitedFrame : kFreshFrame;
+      const Rect f = windowRect(b.spot);
+      if (gap(b.rect, f) > 1) {  // tied to its frame by a line, centre to centre
+        const int x0 = b.rect.x + b.rect.w / 2, y0 = b.rect.y + b.rect.h / 2;
+        const int x1 = f.x + f.w / 2, y1 = f.y + f.h / 2;
+        const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 0; i <= steps; ++i) {
+          const int x = x0 + (x1 - x0) * i / std::max(1, steps);
+          const int y = y0 + (y1 - y0) * i / std::max(1, steps);
+          if (!f.contains(x, y)) c.fill({x, y, 2, 2}, kBlack);
+        }
+      }
+      c.fill(b.rect, kBlack);
+      for (int i = 0; i < 2; ++i)
+        if (!b.lines[i].empty())
+          c.text(fonts.text(FontId::Sans11, b.lines[i]), b.rect.x + kBandPadX,
+                 b.rect.y + kBandPadY + i * lineH, ink);
+    }
+  }
+
+  void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
+    for (const ElementDef& d : kLayout)
+      if (active(w, d.id)) outlineActive(c, windowRect(d.id), visitedSpot(look, d.id));
+    for (El plan : {El::PlanA, El::PlanB})
+      if (w.showing(plan)) drawPlanLabels(w, look, c, plan);
   }
 
   static constexpr int kCluePadX = 5, kCluePadY = 4;
 
-  Rect clueBox(const std::string& text, std::vector<std::string>* lines) {
-    const Rect scene = windowRect(El::Plocha);
-    const int w = scene.w - 12;
-    std::vector<std::string> l = wrap(fonts, FontId::Sans11, text, w - 2 * kCluePadX);
-    const int h = static_cast<int>(l.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
-    if (lines) *lines = std::move(l);
-    return {scene.x + 6, scene.y + 6, w, h};
+  // Over the top of the scene, where the eye already is; on the ending the
+  // epilogue fills the scene, so beside it, on the question panel it leaves
+  // empty.
+  // Wraps the clue into `wrapped`.
+  Rect clueBox(const WindowModel& w, const std::string& text) {
+    const Rect area = windowRect(w.showing(El::Ending) ? El::Nabidka : El::Plocha);
+    const int width = area.w - 12;
+    wrap(FontId::Sans11, text, width - 2 * kCluePadX);
+    const int h = static_cast<int>(wrapped.size()) * fonts.lineHeight(FontId::Sans11) + 2 * kCluePadY;
+    return {area.x + 6, area.y + 6, width, h};
   }
 
-  void drawClue(Canvas c, const std::string& text) {
-    std::vector<std::string> lines;
-    Rect box = clueBox(text, &lines);
+  void drawClue(const WindowModel& w, Canvas c, const std::string& text) {
+    const Rect box = clueBox(w, text);
     c.fill(box, kTooltipFill);
     c.outline(box, kBlack);
     const int lineH = fonts.lineHeight(FontId::Sans11);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      c.text(fonts.text(FontId::Sans11, lines[i]), box.x + kCluePadX,
+    for (std::size_t i = 0; i < wrapped.size(); ++i)
+      c.text(fonts.text(FontId::Sans11, wrapped[i]), box.x + kCluePadX,
              box.y + kCluePadY + static_cast<int>(i) * lineH, kBlack);
   }
 
@@ -518,11 +749,25 @@ struct Renderer::Impl {
     c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
   }
 
+  // At the click pace nothing follows a line on its own: a small triangle at
+  // the right end of the message line, in the line's colour, says that a
+  // click brings more.
+  static void drawMoreMark(const WindowModel& w, Canvas c) {
+    const Rect line = windowRect(El::Texty);
+    constexpr int kWidth = 7, kRight = 6;
+    const int x = line.x + line.w - kRight - kWidth;
+    const int y = line.y + centred(line.h, (kWidth + 1) / 2);
+    for (int row = 0; row < (kWidth + 1) / 2; ++row)
+      c.fill({x + row, y + row, kWidth - 2 * row, 1}, w.captionColour());
+  }
+
   void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
     const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
     if (look.overlay == Overlay::Help) return drawHelp(c, words);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
-    if (look.clue) drawClue(c, *look.clue);
+    if (look.settings.pace == Pace::Click && w.timerEnabled() && w.showing(El::Texty))
+      drawMoreMark(w, c);
+    if (look.clue) drawClue(w, c, *look.clue);
     if (look.note) drawNote(c, *look.note);
   }
 
@@ -551,7 +796,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
-  c.fill(c.clip, def(El::Okno).colour);
+  if (!impl_->childrenCover(w, El::Okno, c.clip)) c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
     impl_->drawOutlines(w, ui.aids, c);
@@ -560,16 +805,27 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
 }
 
-Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip).box; }
+Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip); }
 
 int Renderer::clueLines(const std::string& text) const {
-  std::vector<std::string> lines;
-  impl_->clueBox(text, &lines);
-  return static_cast<int>(lines.size());
+  WindowModel overTheScene;  // the stored layout holds the ending's panel shown
+  overTheScene.hide(El::Ending);
+  impl_->clueBox(overTheScene, text);
+  return static_cast<int>(impl_->wrapped.size());
+}
+
+std::vector<std::pair<El, Rect>> Renderer::planNames(const WindowModel& w) const {
+  std::vector<std::pair<El, Rect>> out;
+  for (El plan : {El::PlanA, El::PlanB}) {
+    if (!w.showing(plan)) continue;
+    const auto& labels = impl_->labelsOf(w, plan);
+    for (const auto& b : std::span(labels.bands).first(labels.count)) out.emplace_back(b.spot, b.rect);
+  }
+  return out;
 }
 
 BoxGeometry Renderer::boxGeometry(const MessageBoxState& box) const {
-  return impl_->layoutBox(box).g;
+  return impl_->layoutBox(box);
 }
 
 int Renderer::textWidth(FontId font, std::string_view utf8) const {

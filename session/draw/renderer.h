@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "form/window_model.h"
 #include "session/draw/framebuffer.h"
@@ -38,13 +40,17 @@ class Renderer {
   // Where a tooltip's box stands.
   Rect tooltipBox(const Tooltip& tip) const;
 
-  // How many lines the hint box gives a hint.
+  // How many lines the hint box gives a hint over the scene.
   int clueLines(const std::string& text) const;
   static constexpr int kClueMostLines = 4;
 
   // Where the help page's keys and what they do begin, from the window's
   // left edge; a heading begins at kHelpHeadingX.
   static constexpr int kHelpHeadingX = 13, kHelpKeysX = 25, kHelpWhatX = 133;
+
+  // Where the outlines write the names of the hot-spots of the plan shown,
+  // in the window's language.
+  std::vector<std::pair<El, Rect>> planNames(const WindowModel& w) const;
 
   // Where the modal box and its buttons stand, for hit-testing them.
   BoxGeometry boxGeometry(const MessageBoxState& box) const;
