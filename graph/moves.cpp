@@ -38,7 +38,7 @@ void movesFrom(const TOkno& g, std::vector<Move>& out) {
   out.push_back({Move::Kind::NewGame});
 }
 
-int effort(const Move& m) { return m.kind == Move::Kind::Press && m.buttons == kBoth ? 2 : 1; }
+int effort(const Move& m) { return m.kind == Move::Kind::Press && m.buttons == kBothPress ? 2 : 1; }
 
 void apply(TOkno& g, const Move& m) {
   switch (m.kind) {

@@ -78,7 +78,7 @@ TEST_F(AidsTest, AtTheClickPaceNothingWakesAndTheTimerRulesStand) {
 // At the click pace a line that waits for its click carries a small mark at
 // the right end of the message line; the last line of an exchange, and any
 // line at the other paces, is drawn as ever.
-TEST_F(Aids, AtTheClickPaceALineThatWaitsIsMarked) {
+TEST_F(AidsTest, AtTheClickPaceALineThatWaitsIsMarked) {
   startExchange();
   Session& s = driver.session();
   const Rect band = windowRect(El::Texty);
