@@ -286,7 +286,7 @@ const std::array<const char*, kMessageCount> kLinesEn = std::to_array<const char
   /* 274 */ "Leave the bust here? It might as well have stayed where it was.",
   /* 275 */ "Žblunk, here's the bust of Comenius. A gift to the school, from me.",
   /* 276 */ "ŽBLUNK: Splendid! Come, let's go and tell Kulíšek straight away.",
-  /* 277 */ "ŽBLUNK: Kulíšek, your cover today's cancelled. Thank your colleague.",
+  /* 277 */ "ŽBLUNK: Kulíšek, today's cover is cancelled. Thank your colleague.",
   /* 278 */ "KULÍŠEK: Thanks, old man! Then Brzdělý can come to CAD after lunch.",
   /* 279 */ "Excellent. I'll dash off and tell Brzdělý.",
   /* 280 */ "Brzdělý! You can have CAD this afternoon, I've sorted it for you.",
