@@ -137,7 +137,7 @@ TEST_F(AidsTest, HistoryIsEveryLineShownInOrderAndANewGameEmptiesIt) {
   EXPECT_EQ(driver.ui().aids().history(), shown);
 
   const std::string json = answer("history");
-  EXPECT_EQ(json.rfind(R"({"history":[{"speaker":"vypravěč","text":"Přečti si příběh)", 0), 0u) << json;
+  EXPECT_EQ(json.rfind(R"({"history":[{"speaker":"Vypravěč","text":"Přečti si příběh)", 0), 0u) << json;
   EXPECT_NE(json.find(R"({"speaker":"ŽBLUNK","text":"Zastupování? Klidně ho zruším, proč ne.","colour":[255,0,0]})"),
             std::string::npos) << json;
   EXPECT_NE(json.find(R"({"speaker":"Hrubomil","text":"Můj kabinet. A co teď?)"), std::string::npos);
@@ -193,7 +193,7 @@ TEST_F(AidsTest, ASettingShowsANoteBrieflyNeverOnTheMessageLine) {
   EXPECT_EQ(driver.ui().aids().settings().pace, Pace::Normal);
   run({"key F4"});
   EXPECT_TRUE(driver.ui().aids().settings().reveal);
-  EXPECT_EQ(look().note, "Aktivní místa: ukázat");
+  EXPECT_EQ(look().note, "Aktivní místa: ukázaná");
   EXPECT_EQ(game.okno.caption(), line);
   run({"wait 1500"});
   EXPECT_EQ(look().note, std::nullopt);
@@ -350,7 +350,7 @@ TEST_F(AidsTest, ReadAloudFollowsTheLineTheAidsAndThePlace) {
   EXPECT_TRUE(aloud(game, driver.ui().state()).starts_with("Nápověda\nHraje se myší:\n"));
   run({"key F1"});
   for (int i = 0; i < 5 && game.stav.Misto != kPlanB; ++i) run({"press MalaTEV right"});
-  EXPECT_EQ(pictureName(game), "Kravalon: plán budovy B");
+  EXPECT_EQ(pictureName(game), "Kravalon: plánek budovy B");
 }
 
 // [SECTION] The driver's contract ------------------------------------------------

@@ -3,6 +3,7 @@
 // element it is shown in, measured with the glyphs the program draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/script/texts.h"
 #include "session/draw/fonts.h"
 #include "session/draw/framebuffer.h"
+#include "tools/prompts.h"
 
 namespace kravalon {
 namespace {
@@ -112,6 +114,39 @@ TEST(Texts, EveryTextFitsItsElementInBothLanguages) {
       EXPECT_EQ(fonts.missingGlyphs(p.font, t), U"") << nameOf(lang) << ", " << p.where << ": " << t;
     }
   }
+}
+
+// The listing of shared replies is only as good as its reach: each reply
+// must come with every click that shows it, through its exchange, and with
+// nothing else.
+TEST(Texts, EveryReplyKnowsEveryPromptThatLeadsToIt) {
+  const auto lines = promptsOfLines();
+  const std::vector<std::pair<std::uint32_t, std::vector<Prompt>>> cases = {
+      // A follow-up that two questions open.
+      {49, {{El::SpeedButton1, 4, 34}, {El::SpeedButton3, 4, 124}}},
+      // One line for three questions, each where its asker stands.
+      {86, {{El::SpeedButton3, 5, 86}, {El::SpeedButton7, 7, 86}, {El::SpeedButton8, 16, 86}}},
+      // Only the polite question reaches Cvrk's polite answer.
+      {61, {{El::SpeedButton1, 11, 41}}},
+      // Two steps on from the pupils' greeting, for each question it stands in for.
+      {242, {{El::SpeedButton1, 11, 231}, {El::SpeedButton2, 11, 231}, {El::SpeedButton3, 11, 231},
+             {El::SpeedButton5, 11, 231}, {El::SpeedButton8, 11, 231}, {El::SpeedButton9, 11, 231}}},
+      // A press that needs a flag, and the lighter's end.
+      {24, {{El::KastlikA, 18, 24}}},
+      {310, {{El::Zapalovac, 12, 310}}},
+  };
+  for (const auto& [n, want] : cases) {
+    std::vector<Prompt> got = lines[n];
+    EXPECT_EQ(got.size(), want.size()) << n;
+    for (const Prompt& p : want)
+      EXPECT_NE(std::find(got.begin(), got.end(), p), got.end())
+          << n << ": no " << index(p.element) << " in " << p.place << " after " << p.opener;
+    EXPECT_EQ(shared(got), want.size() > 1) << n;
+  }
+  // The common refusal: a left press on the photograph of these places only.
+  std::set<std::int32_t> refused;
+  for (const Prompt& p : lines[kNoReason]) refused.insert(p.place);
+  EXPECT_EQ(refused, (std::set<std::int32_t>{3, 4, 5, 6, 7, 9, 10, 11, 16, 17}));
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 //   kravalon-texts [--lang cs|en] --catalogue  message number, tab, line (41 twice)
 //   kravalon-texts [--lang cs|en] --labels     one label a line: page, name,
 //                                              font, width, text, tab-separated
+//   kravalon-texts [--lang cs|en] --shared     each line that more than one
+//                                              question, item or place shows,
+//                                              and under it every one of them,
+//                                              so a reply can be read against
+//                                              all its prompts
 
 #include <cstddef>
 #include <cstdio>
@@ -17,11 +22,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/layout.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
 #include "session/aids/texts.h"
+#include "tools/prompts.h"
 
 namespace {
 
@@ -52,17 +59,66 @@ const char* fontName(kravalon::FontId f) {
   return "?";
 }
 
+// Each line shown by more than one prompt, then its prompts one a line: what
+// was clicked, the places it was clicked in, and the line that opened the
+// exchange if another. Lines the script repeats word for word under other
+// numbers count as one: the player reads the same reply.
+void printShared(kravalon::Lang lang) {
+  using namespace kravalon;
+  auto say = [lang](TextId id) { return std::string(text(lang, id)); };
+  auto name = [&](El e) -> std::string {
+    if (auto item = aid_text::itemWords(lang, e); !item.empty()) return std::string(item);
+    if (def(e).kind == Kind::Picture) return lang == Lang::En ? "the photograph" : "fotografie";
+    return "\"" + say(captionText(e)) + "\"";
+  };
+  const auto lines = promptsOfLines();
+  std::vector<bool> done(kMessageCount);
+  for (std::uint32_t n = 0; n < kMessageCount; ++n) {
+    if (done[n]) continue;
+    const std::string line = say(lineText(n));
+    std::vector<std::uint32_t> same;
+    std::vector<Prompt> all;
+    for (std::uint32_t m = n; m < kMessageCount; ++m)
+      if (say(lineText(m)) == line) {
+        done[m] = true;
+        same.push_back(m);
+        all.insert(all.end(), lines[m].begin(), lines[m].end());
+      }
+    if (all.empty() || !shared(all)) continue;
+    std::string numbers;
+    for (std::uint32_t m : same) numbers += (numbers.empty() ? "" : ", ") + std::to_string(m);
+    std::printf("%s\t%s\n", numbers.c_str(), line.c_str());
+    for (std::uint32_t m : same) {
+      const std::vector<Prompt>& prompts = lines[m];
+      for (std::size_t i = 0; i < prompts.size();) {
+        std::size_t j = i;
+        std::string places;
+        for (; j < prompts.size() && name(prompts[j].element) == name(prompts[i].element) &&
+               prompts[j].opener == prompts[i].opener;
+             ++j)
+          places += (j == i ? "" : ", ") + std::string(aid_text::placeWords(lang, prompts[j].place)->name);
+        std::printf("\t%s: %s\n", name(prompts[i].element).c_str(), places.c_str());
+        if (prompts[i].opener != m)
+          std::printf("\t\tafter %u\t%s\n", prompts[i].opener, say(lineText(prompts[i].opener)).c_str());
+        i = j;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace kravalon;
   Lang lang = Lang::Cs;
-  bool labels = false, catalogue = false, ok = true;
+  bool labels = false, catalogue = false, sharedLines = false, ok = true;
   for (int i = 1; i < argc && ok; ++i) {
-    if (std::strcmp(argv[i], "--labels") == 0 && !catalogue) {
+    if (std::strcmp(argv[i], "--labels") == 0 && !catalogue && !sharedLines) {
       labels = true;
-    } else if (std::strcmp(argv[i], "--catalogue") == 0 && !labels) {
+    } else if (std::strcmp(argv[i], "--catalogue") == 0 && !labels && !sharedLines) {
       catalogue = true;
+    } else if (std::strcmp(argv[i], "--shared") == 0 && !labels && !catalogue) {
+      sharedLines = true;
     } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && langNamed(argv[i + 1])) {
       lang = *langNamed(argv[++i]);
     } else {
@@ -70,8 +126,12 @@ int main(int argc, char** argv) {
     }
   }
   if (!ok) {
-    std::fprintf(stderr, "usage: %s [--lang cs|en] [--catalogue | --labels]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--lang cs|en] [--catalogue | --labels | --shared]\n", argv[0]);
     return 2;
+  }
+  if (sharedLines) {
+    printShared(lang);
+    return 0;
   }
   auto say = [lang](TextId id) { return std::string(text(lang, id)); };
   const std::string polite = say(politeLine41Text());

@@ -49,12 +49,15 @@ Function .onInit
 FunctionEnd
 
 LangString WelcomeText ${LANG_ENGLISH} "A small point-and-click adventure, in Czech and English: as the new teacher at a secondary technical school, trade favours around two school buildings until the hated class A2 burns.$\r$\n$\r$\nClick Next to continue."
-LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole vyměňuje ve dvou školních budovách laskavosti, dokud nenáviděná třída A2 nevzplane.$\r$\n$\r$\nPokračujte klepnutím na Další."
+LangString WelcomeText ${LANG_CZECH} "Malá klikací adventura: nový učitel na střední průmyslové škole shání ve dvou školních budovách službou za službu zapalovač a olej, aby mohl podpálit nenáviděnou třídu A2.$\r$\n$\r$\nPokračujte klepnutím na Další."
 LangString ShortcutComment ${LANG_ENGLISH} "Trade favours at a school until the hated class A2 burns"
-LangString ShortcutComment ${LANG_CZECH} "Vyměňuj ve škole laskavosti, dokud třída A2 nevzplane"
+LangString ShortcutComment ${LANG_CZECH} "Služba za službu, dokud nenáviděná třída A2 nevzplane"
 ; The shortcut starts the game in the language the installer spoke.
 LangString GameLanguage ${LANG_ENGLISH} "--lang en"
 LangString GameLanguage ${LANG_CZECH} "--lang cs"
+; Who made it, for Add/Remove Programs, in the installer's language.
+LangString Publisher ${LANG_ENGLISH} "The Kravalon developers"
+LangString Publisher ${LANG_CZECH} "Vývojáři Kravalonu"
 
 VIProductVersion "${VERSION}.0.0"
 VIFileVersion "${VERSION}.0.0"
@@ -64,6 +67,12 @@ VIAddVersionKey /LANG=${LANG_CZECH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_CZECH} "FileDescription" "Instalace hry Kravalon"
 VIAddVersionKey /LANG=${LANG_CZECH} "CompanyName" "Vývojáři Kravalonu"
 VIAddVersionKey /LANG=${LANG_CZECH} "LegalCopyright" "© 2026 Vývojáři Kravalonu, GPL 3 nebo novější"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Kravalon"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Kravalon setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "The Kravalon developers"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "© 2026 The Kravalon developers, GPL 3 or later"
 
 Section
   SetShellVarContext all
@@ -77,7 +86,7 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kravalon"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kravalon.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Vývojáři Kravalonu"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "$(Publisher)"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -87,7 +96,10 @@ Section
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; Removes exactly what was installed: the game writes nothing of its own.
+; Removes what was installed, and the one file the game writes of its own:
+; the reading aids' settings, %APPDATA%\Kravalon\settings.ini, written the
+; first time F2 or F4 is used. That is in the profile of whoever played, so
+; only the uninstalling user's can be reached; the read-me says so.
 Section "Uninstall"
   SetShellVarContext all
   SetRegView 64
@@ -96,4 +108,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  SetShellVarContext current
+  Delete "$APPDATA\Kravalon\settings.ini"
+  RMDir "$APPDATA\Kravalon"
 SectionEnd

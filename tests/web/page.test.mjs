@@ -366,7 +366,7 @@ describe('on the real clock', () => {
     }));
     // The line as read: the speaker's name stands in it already, or is put
     // before it.
-    const read = (text) => [text, `Hrubomil: ${text}`, `vypravěč: ${text}`];
+    const read = (text) => [text, `Hrubomil: ${text}`, `Vypravěč: ${text}`];
     const follows = async () => {
       const { text } = await twin.driver.send('state');
       const { said } = await aloud();
@@ -378,10 +378,10 @@ describe('on the real clock', () => {
     assert.equal((await aloud()).label, 'Kravalon: ruční dílny');
     await twin.press('Rucni', 'right');
     await follows();
-    assert.equal((await aloud()).label, 'Kravalon: plán budovy B');
+    assert.equal((await aloud()).label, 'Kravalon: plánek budovy B');
 
     await twin.page.click('#kravalon-aids button[data-aid="4"]');
-    assert.match((await aloud()).said, /Aktivní místa: ukázat/, 'the note is read');
+    assert.match((await aloud()).said, /Aktivní místa: ukázaná/, 'the note is read');
     await twin.move(GAME.width - 1, GAME.height - 1);
     await twin.driver.send('reveal on');
     await becomes('hot-spots outlined', 2000);

@@ -9,8 +9,10 @@
   after every step exactly what the native driver renders after the same
   input;
 - at 192 dpi the window is twice as large and shows the same picture doubled;
-- the installer runs silently, the installed program starts, and the
-  uninstaller takes away the program, its shortcut and its registry entry.
+- the installer runs silently, the installed program starts and writes the
+  reading aids' settings to %APPDATA%\\Kravalon\\settings.ini once F2 is
+  pressed (as the read-me says), and the uninstaller takes away the
+  program, its shortcut, its registry entry and that settings file.
 
 Usage: run.py WINDOWS_BUILD NATIVE_BUILD
 (build-windows/ with kravalon.exe, the installer and the zip; build/ with
@@ -301,16 +303,30 @@ def install_and_remove(wine, installer, exe, notice, work):
         if value not in entry:
             fail(f"Add/Remove Programs has no {value} for Kravalon:\n{entry}")
 
+    settings = glob.glob(os.path.join(wine.prefix, "drive_c/users/*/AppData/Roaming/Kravalon"))
+    if settings:
+        fail(f"settings before the game was ever asked to keep any: {settings}")
     game = wine.start(r"C:\Program Files\Kravalon\kravalon.exe")
     n = game.shows(notice, os.path.join(work, "wine-installed.png"))
     if n != 0:
         fail(f"the installed game's first picture differs in {n} pixels")
+    # A change of reading pace is the first thing the game writes.
+    game.play(("key", "F2"))
+    pattern = os.path.join(wine.prefix, "drive_c/users/*/AppData/Roaming/Kravalon/settings.ini")
+    for _ in range(100):
+        settings = glob.glob(pattern)
+        if settings:
+            break
+        time.sleep(0.05)
+    if not settings:
+        fail("F2 wrote no %APPDATA%\\Kravalon\\settings.ini")
     game.close()
 
     # The uninstaller copies itself to %TEMP% and returns at once.
     run(["wine", r"C:\Program Files\Kravalon\uninstall.exe", "/S"], wine.env, timeout=60)
     wine.wait()
-    left = [p for p in (wine.path("Program Files/Kravalon"), os.path.join(wine.prefix, START_MENU))
+    left = [p for p in (wine.path("Program Files/Kravalon"), os.path.join(wine.prefix, START_MENU),
+                        os.path.dirname(settings[0]))
             if os.path.exists(p)]
     if left:
         fail(f"the uninstaller left {left}")
