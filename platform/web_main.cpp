@@ -126,6 +126,11 @@ EM_JS(void, kravalon_game_keep, (const char* text), {
     Module["kravalonKeepless"] = true;
   }
 });
+// The language the address asks for (?lang=): 1 English, 0 Czech, -1 none.
+EM_JS(int, kravalon_address_lang, (), {
+  var asked = Module["kravalonAskedLang"];
+  return asked === "en" ? 1 : asked === "cs" ? 0 : -1;
+});
 // A game brought back may speak another language than the page asked for:
 // the page's switch and words follow it (shell.html.in).
 EM_JS(void, kravalon_page_shows_lang, (int english), {
@@ -302,6 +307,9 @@ class Page {
       return false;
     }
     start_ = emscripten_get_now() - static_cast<double>(session_.ui().now());
+    // The game speaks the language it spoke, unless the address asks for
+    // another: it then goes on in that one, as after the page's switch.
+    if (int asked = kravalon_address_lang(); asked >= 0) session_.setLang(asked == 1 ? Lang::En : Lang::Cs);
     // The kept game's settings are the ones this page last had: nothing new
     // to remember for the next visit.
     session_.settingsToKeep();

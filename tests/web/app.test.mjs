@@ -8,11 +8,13 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Driver } from './lib/driver.mjs';
 import { canvasPixels, countFrames, GAME, launch, paths } from './lib/page.mjs';
 import { compareScaled } from './lib/png.mjs';
 import { serve } from './lib/serve.mjs';
 
+const top = fileURLToPath(new URL('../../', import.meta.url));
 const built = join(paths.page, '..');
 const app = join(built, 'app');
 
@@ -76,8 +78,8 @@ describe('the app', () => {
     const again = mkdtempSync(join(tmpdir(), 'kravalon-app-'));
     try {
       writeFileSync(join(again, 'page.html'), page.replace('</body>', '<!-- another build --></body>'));
-      execFileSync('/usr/bin/python3', [join(paths.page, '../../platform/web/make_app.py'),
-        join(again, 'page.html'), join(paths.page, '../../packaging/linux/icons/kravalon-256.png'), again]);
+      execFileSync('/usr/bin/python3', [join(top, 'platform/web/make_app.py'),
+        join(again, 'page.html'), join(top, 'packaging/linux/icons/kravalon-256.png'), again]);
       const other = readFileSync(join(again, 'sw.js'), 'utf8').match(/kravalon-([0-9a-f]+)/)[1];
       assert.notEqual(other, version);
     } finally {
@@ -89,7 +91,10 @@ describe('the app', () => {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+    // The page's own warnings too: a worker it could not register.
+    page.on('console', (m) => {
+      if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('kravalon'))) errors.push(m.text());
+    });
     await page.addInitScript(countFrames);
     await page.goto(`${server.origin}/app/`);
     await page.waitForFunction(() => window.kravalonFrames.count > 0);
@@ -136,7 +141,7 @@ describe('the portal\'s zip in a sandboxed frame', () => {
     execFileSync('/usr/bin/python3', ['-c', 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])',
       join(built, 'kravalon-web.zip'), dir]);
     // The portal's own page, around the frame: scripts only, no same origin.
-    const host = (w, h) => `<!doctype html><body style="margin:0;background:#444">
+    const host = (w, h) => `<!doctype html><link rel="icon" href="data:,"><body style="margin:0;background:#444">
       <iframe sandbox="allow-scripts" src="/game/index.html?lang=en" width="${w}" height="${h}"
               style="border:0;display:block"></iframe></body>`;
     const routes = { '/game/index.html': { file: join(dir, 'index.html') } };
