@@ -114,8 +114,7 @@ class Writer {
     flag(t.has_value());
     if (t) i64(*t);
   }
-  template <class T>
-  void maybe(const std::optional<T>& v) {
+  void maybe(const std::optional<std::string>& v) {
     flag(v.has_value());
     if (v) text(*v);
   }

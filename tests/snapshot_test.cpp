@@ -173,8 +173,8 @@ TEST(Refused, ForeignOrDamagedTextsLeaveTheSessionAsItWas) {
       sealSnapshot(body.substr(0, body.size() - 1)),
       std::string(5 << 20, 'A'),
   };
-  // Every bit of the record flipped, and the record cut anywhere: the seal
-  // catches each.
+  // Every character of the text changed, and the text cut anywhere: the
+  // seal catches each.
   for (std::size_t cut = 4; cut < good.size(); cut += 4) bad.push_back(good.substr(0, cut));
   for (std::size_t at = 0; at < good.size(); ++at)
     for (char c : {'A', 'z', '+', '0'})

@@ -111,11 +111,13 @@ describe('the app', () => {
     await context.setOffline(true);
     const asked = server.asked.length;
     try {
-      for (const address of [`${server.origin}/app/`, `${server.origin}/app/index.html?lang=en`]) {
-        await page.goto(address);
-        await page.waitForFunction(() => window.kravalonFrames.count > 0);
-        await sameAs(page.mainFrame(), address.endsWith('en') ? await render(['lang en']) : notice, address);
-      }
+      await page.reload();
+      await page.waitForFunction(() => window.kravalonFrames.count > 0);
+      await sameAs(page.mainFrame(), notice, 'reloaded offline');
+      // The address's language speaks over the game kept in the tab.
+      await page.goto(`${server.origin}/app/index.html?lang=en`);
+      await page.waitForFunction(() => window.kravalonFrames.count > 0);
+      await sameAs(page.mainFrame(), await render(['lang en']), 'offline in English');
       // Offline, and playing: the notice's first box ticked, as the driver
       // takes a click on it.
       const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
