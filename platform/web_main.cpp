@@ -22,6 +22,7 @@
 #include "form/lang.h"
 #include "platform/browser_input.h"
 #include "session/session.h"
+#include "session/snapshot.h"
 #include "session/aids/settings.h"
 
 // Puts the part (x, y, w, h) of a width x height picture of bytes R, G, B, A
@@ -101,6 +102,44 @@ EM_JS(void, kravalon_listen, (), {
 // Whether the page has filled in the pictures it carries after the program
 // (see shell.html.in).
 EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn"]; });
+// The running game kept in the tab's sessionStorage, so that a reload, a
+// tab the browser discarded or a way back comes back to it; closing the tab
+// drops it. Storage may throw (a sandboxed frame, a private mode) or be
+// full: the page then plays on without it, saying so once.
+EM_JS(int, kravalon_game_kept_size, (), {
+  var text = null;
+  try { text = window.sessionStorage.getItem("kravalon.game"); } catch (e) {
+    console.error("kravalon: this page cannot keep its game: " + e);
+    Module["kravalonKeepless"] = true;
+  }
+  Module["kravalonKept"] = text;
+  return text === null ? -1 : lengthBytesUTF8(text);
+});
+EM_JS(void, kravalon_game_kept_read, (char* out, int room), {
+  stringToUTF8(Module["kravalonKept"] || "", out, room);
+  Module["kravalonKept"] = null;
+});
+EM_JS(void, kravalon_game_keep, (const char* text), {
+  if (Module["kravalonKeepless"]) return;
+  try { window.sessionStorage.setItem("kravalon.game", UTF8ToString(text)); } catch (e) {
+    console.error("kravalon: this page cannot keep its game: " + e);
+    Module["kravalonKeepless"] = true;
+  }
+});
+// The language the address asks for (?lang=): 1 English, 0 Czech, -1 none.
+EM_JS(int, kravalon_address_lang, (), {
+  var asked = Module["kravalonAskedLang"];
+  return asked === "en" ? 1 : asked === "cs" ? 0 : -1;
+});
+// A game brought back may speak another language than the page asked for:
+// the page's switch and words follow it (shell.html.in).
+EM_JS(void, kravalon_page_shows_lang, (int english), {
+  if (window["kravalonShowLang"]) window["kravalonShowLang"](english ? "en" : "cs");
+});
+// Leaving for good, or for the back-forward cache, and coming back from it.
+EM_JS(void, kravalon_listen_leaving, (), {
+  window.addEventListener("pagehide", function (e) { Module["_kravalon_page_hide"](e.persisted ? 1 : 0); });
+});
 // clang-format on
 
 namespace kravalon {
@@ -112,8 +151,10 @@ class Page {
  public:
   void open() {
     start_ = emscripten_get_now();
-    if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
-    loadSettings();
+    if (!restoreKept()) {
+      if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
+      loadSettings();
+    }
     session_.activate();
     // The mouse's moves and presses on the canvas, its releases anywhere (a
     // drag can end off the canvas), keys and focus on the window.
@@ -126,6 +167,8 @@ class Page {
     emscripten_set_wheel_callback(kCanvas, this, false, &Page::wheel);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &Page::focus);
     emscripten_set_beforeunload_callback(this, &Page::closing);
+    emscripten_set_visibilitychange_callback(this, false, &Page::visibility);
+    kravalon_listen_leaving();
     kravalon_listen();
     settle();
   }
@@ -149,7 +192,19 @@ class Page {
     give(in);
   }
 
-  std::int64_t now() const { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
+  // The game's clock: it stands still while the page is hidden.
+  std::int64_t now() const {
+    return static_cast<std::int64_t>((hiddenAt_ ? *hiddenAt_ : emscripten_get_now()) - start_);
+  }
+
+  // The page goes away: kept as it stands, and, unless the browser keeps the
+  // page whole to come back to (the back-forward cache), closed as the
+  // window closes.
+  void hide(bool toComeBack) {
+    if (session_.closing()) return;
+    keep();
+    if (!toComeBack) give({{.kind = PageInput::Kind::Close}});
+  }
 
   // A button beside the game: the key it stands for.
   void aid(int n) {
@@ -161,6 +216,10 @@ class Page {
   void deferredIn() {
     if (deferredIn_) return;
     deferredIn_ = true;
+    if (waitingForPictures_) {
+      waitingForPictures_ = false;
+      settle();
+    }
     std::vector<PageInput> held;
     held.swap(held_);
     take(held);
@@ -208,10 +267,71 @@ class Page {
     return false;
   }
 
-  // The tab is closing: as the window's close, with nothing asked.
+  // The tab may be closing, or reloading: the game is kept for a reload,
+  // and closed with nothing asked when the page really goes (hide()).
   static const char* closing(int, const void*, void* self) {
-    static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Close}});
+    static_cast<Page*>(self)->keep();
     return nullptr;
+  }
+
+  // Hidden, the game's clock stops where it stands and the game is kept;
+  // shown again, it goes on from there, so no line passes unseen.
+  static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    auto* page = static_cast<Page*>(self);
+    if (e->hidden && !page->hiddenAt_) {
+      page->session_.advanceTo(page->now());
+      page->settle();
+      page->keep();
+      page->hiddenAt_ = emscripten_get_now();
+      page->settle();  // the browser timeout goes
+    } else if (!e->hidden && page->hiddenAt_) {
+      page->start_ += emscripten_get_now() - *page->hiddenAt_;
+      page->hiddenAt_.reset();
+      page->settle();
+    }
+    return false;
+  }
+
+  // The game kept in the tab, if there is one this session can take: the
+  // frame it left, on its clock. Until the pictures are in, nothing is
+  // drawn, as the frame may show them.
+  bool restoreKept() {
+    int size = kravalon_game_kept_size();
+    if (size < 0) return false;
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    kravalon_game_kept_read(text.data(), size + 1);
+    text.resize(static_cast<std::size_t>(size));
+    std::string why;
+    if (!restoreSnapshot(session_, text, &why)) {
+      std::fprintf(stderr, "kravalon: the game kept in this tab is not taken (%s)\n", why.c_str());
+      return false;
+    }
+    start_ = emscripten_get_now() - static_cast<double>(session_.ui().now());
+    // The game speaks the language it spoke, unless the address asks for
+    // another: it then goes on in that one, as after the page's switch.
+    if (int asked = kravalon_address_lang(); asked >= 0) session_.setLang(asked == 1 ? Lang::En : Lang::Cs);
+    // The kept game's settings are the ones this page last had: nothing new
+    // to remember for the next visit.
+    session_.settingsToKeep();
+    keptGame_ = session_.game().okno.revision();
+    keptUi_ = session_.ui().revision();
+    kravalon_page_shows_lang(session_.lang() == Lang::En ? 1 : 0);
+    waitingForPictures_ = !kravalon_deferred_arrived();
+    return true;
+  }
+
+  // Written whenever an event changed what the window shows or the look:
+  // a tick that only counts towards the next line is not, as hiding and
+  // leaving the page write it.
+  void keepIfChanged() {
+    if (keptGame_ == session_.game().okno.revision() && keptUi_ == session_.ui().revision()) return;
+    keep();
+  }
+  void keep() {
+    if (session_.closing()) return;
+    keptGame_ = session_.game().okno.revision();
+    keptUi_ = session_.ui().revision();
+    kravalon_game_keep(snapshotOf(session_).c_str());
   }
 
   // Until the pictures are in, any input could ask for one, so input waits
@@ -281,16 +401,17 @@ class Page {
     }
     // What is said aloud is what is shown: only a frame drawn can change it,
     // so a move that draws nothing builds no text.
-    if (session_.draw()) {
+    if (!waitingForPictures_ && session_.draw()) {
       present(session_.damage());
       speak();
     }
+    keepIfChanged();
     if (auto changed = session_.settingsToKeep()) kravalon_settings_keep(writeSettings(*changed).c_str());
     if (Cursor c = session_.cursor(); c != cursor_) {
       cursor_ = c;
       kravalon_set_cursor(namesOf(c).css);
     }
-    std::optional<std::int64_t> due = session_.nextWake();
+    std::optional<std::int64_t> due = hiddenAt_ ? std::nullopt : session_.nextWake();
     if (due == due_ && (timeout_ || !due)) return;
     if (timeout_) emscripten_clear_timeout(*timeout_);
     timeout_.reset();
@@ -337,6 +458,10 @@ class Page {
   std::optional<int> timeout_;
   std::optional<std::int64_t> due_;
   std::string said_, picture_;
+  // When the page was hidden, on the browser's clock: the game's stands.
+  std::optional<double> hiddenAt_;
+  bool waitingForPictures_ = false;
+  std::uint64_t keptGame_ = 0, keptUi_ = 0;
 };
 
 }  // namespace
@@ -361,6 +486,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_deferred_in() {
 // Called by the page's language switch: 1 for English, 0 for Czech.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_set_lang(int english) {
   if (thePage) thePage->setLang(english ? kravalon::Lang::En : kravalon::Lang::Cs);
+}
+
+// Called when the page goes: 1 when the browser keeps it to come back to.
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_page_hide(int persisted) {
+  if (thePage) thePage->hide(persisted != 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_touch(int kind, int id, double x, double y, double w,

@@ -116,6 +116,9 @@ class Ui final : public YesNo {
   void retext();
 
  private:
+  // session/snapshot.cpp keeps and restores what a running game holds here.
+  friend struct SnapshotAccess;
+
   struct Mouse {
     int x = 0, y = 0;
   };

@@ -24,7 +24,7 @@ x_desktop="xvfb xdotool openbox wmctrl imagemagick"
 # language check, the asset checks, memcheck, the fuzzers, the package check.
 tests="$x_desktop x11-xserver-utils hunspell hunspell-cs hunspell-en-gb python3-pil python3-numpy
   librsvg2-bin valgrind clang-14 libclang-rt-14-dev lintian desktop-file-utils appstream"
-web="emscripten chromium"
+web="emscripten chromium python3-pil"
 windows="$x_desktop mingw-w64 wine64 wine nsis nasm libz-mingw-w64-dev"
 
 check=0

@@ -124,6 +124,10 @@ class TOkno {
   void OlejClick();
 
  private:
+  // A front end's keeper of a running game (session/snapshot.cpp) puts
+  // back what it read of these.
+  friend struct SnapshotAccess;
+
   // Shows the pending follow-up at once if an exchange runs; says whether it
   // did, so a scene press knows the press is used up.
   bool skip();

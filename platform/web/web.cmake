@@ -14,6 +14,14 @@ execute_process(COMMAND ${Python3_EXECUTABLE} -c
                 OUTPUT_VARIABLE KRAVALON_ICON_BASE64 OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kravalon_icon})
+# The game's size, from the one place that says it.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/form/layout.h kravalon_window_rect REGEX "kWindowRect\\{")
+if(NOT kravalon_window_rect MATCHES "kWindowRect\\{0, 0, ([0-9]+), ([0-9]+)\\}")
+  message(FATAL_ERROR "no kWindowRect in form/layout.h")
+endif()
+set(KRAVALON_GAME_WIDTH ${CMAKE_MATCH_1})
+set(KRAVALON_GAME_HEIGHT ${CMAKE_MATCH_2})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/form/layout.h)
 set(kravalon_shell ${CMAKE_CURRENT_BINARY_DIR}/shell.html)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/shell.html.in ${kravalon_shell} @ONLY)
 
@@ -72,6 +80,21 @@ add_custom_command(OUTPUT ${kravalon_web_zip}
   COMMENT "Zipping the page for game portals"
   VERBATIM)
 add_custom_target(kravalon-web-zip ALL DEPENDS ${kravalon_web_zip})
+
+# The page as an installable app that plays offline (make_app.py): any
+# static server serves the folder as it is. Its icons are drawn with Pillow,
+# which Debian's own Python has.
+set(KRAVALON_APP_PYTHON /usr/bin/python3 CACHE FILEPATH "A Python with Pillow, for the app's icons")
+set(kravalon_app_dir ${CMAKE_CURRENT_BINARY_DIR}/app)
+set(kravalon_app_maker ${CMAKE_CURRENT_LIST_DIR}/make_app.py)
+set(kravalon_app_icon ${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux/icons/kravalon-256.png)
+add_custom_command(OUTPUT ${kravalon_app_dir}/index.html ${kravalon_app_dir}/sw.js
+  COMMAND ${KRAVALON_APP_PYTHON} ${kravalon_app_maker} $<TARGET_FILE:kravalon> ${kravalon_app_icon}
+          ${kravalon_app_dir}
+  DEPENDS kravalon ${kravalon_app_maker} ${kravalon_app_icon}
+  COMMENT "Making the installable app"
+  VERBATIM)
+add_custom_target(kravalon-app ALL DEPENDS ${kravalon_app_dir}/index.html)
 
 # The bench's yardstick: an SDL2 page that only fills its canvas once, built
 # the same way (bench/web/).
