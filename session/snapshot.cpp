@@ -246,7 +246,7 @@ std::string SnapshotAccess::write(const Session& s) {
   out.element(ui.restingOn_);
   out.time(ui.tooltipDue_);
   out.time(ui.tooltipGone_);
-  out.time(ui.noteGone_);
+  out.time(ui.aids_.noteGone_);
   out.flag(ui.activated_);
   out.element(look.focused);
   out.flag(look.tooltip.has_value());
@@ -269,10 +269,10 @@ std::string SnapshotAccess::write(const Session& s) {
   out.maybe(aids.note);
   out.u32(static_cast<std::uint32_t>(aids.visited.to_ulong()));
   // The hint stands, and was given exactly, for the game as it is now.
-  out.flag(ui.clueAsked_ == w.revision());
-  out.flag(ui.clueExact_);
-  out.u32(static_cast<std::uint32_t>(ui.history_.size()));
-  for (const ShownLine& l : ui.history_) {
+  out.flag(ui.aids_.clueAsked_ == w.revision());
+  out.flag(ui.aids_.clueExact_);
+  out.u32(static_cast<std::uint32_t>(ui.aids_.history_.size()));
+  for (const ShownLine& l : ui.aids_.history_) {
     out.text(l.text);
     out.rgb(l.colour);
   }
@@ -368,8 +368,9 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   Ui& ui = s.ui();
   ui.input_.cancel();
   ui.boxCapture_.reset();
-  ui.overlayCapture_ = false;
+  ui.aids_.overlayCapture_ = false;
   ui.now_ = now;
+  ui.pace_ = aids.settings.pace;
   ui.timer_.setInterval(timerInterval(aids.settings.pace));
   ui.timer_.stop();
   if (timerDue) ui.timer_.start(*timerDue - timerInterval(aids.settings.pace));
@@ -377,16 +378,16 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   ui.restingOn_ = restingOn;
   ui.tooltipDue_ = tooltipDue;
   ui.tooltipGone_ = tooltipGone;
-  ui.noteGone_ = noteGone;
+  ui.aids_.noteGone_ = noteGone;
   ui.activated_ = activated;
-  ui.history_ = std::move(history);
-  ui.linesSeen_ = g.linesShown_;
+  ui.aids_.history_ = std::move(history);
+  ui.aids_.linesSeen_ = g.linesShown_;
   aids.historyFirst = historyFirst;
-  if (ui.state_.aids.settings != aids.settings) ++ui.settingsRevision_;
+  if (ui.state_.aids.settings != aids.settings) ++ui.aids_.settingsRevision_;
   ui.state_ = std::move(look);
   // Revisions only grow, so 0 never matches the window's again.
-  ui.clueAsked_ = clueCurrent ? w.revision() : 0;
-  ui.clueExact_ = clueExact;
+  ui.aids_.clueAsked_ = clueCurrent ? w.revision() : 0;
+  ui.aids_.clueExact_ = clueExact;
   ui.settle();
   s.invalidate();
   return true;

@@ -131,7 +131,7 @@ TEST_P(Restored, DrawsTheSameFrameAndGoesOnIdentically) {
     ASSERT_NO_FATAL_FAILURE(goOn(fresh, step));
     ASSERT_EQ(frameOf(fresh), frameOf(played)) << "after step " << step;
     ASSERT_EQ(fresh.game().stav, played.game().stav) << "after step " << step;
-    ASSERT_EQ(fresh.ui().history(), played.ui().history()) << "after step " << step;
+    ASSERT_EQ(fresh.ui().aids().history(), played.ui().aids().history()) << "after step " << step;
     ASSERT_EQ(snapshotOf(fresh.session()), snapshotOf(played.session())) << "after step " << step;
   }
 }
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Points, Restored, ::testing::ValuesIn(kPoints),
 TEST(Restored, SettingsThatChangeAreAChangeTheFrontEndSees) {
   Driver played, fresh;
   run(played, {"pace slow"});
-  const auto before = fresh.ui().settingsRevision();
+  const auto before = fresh.ui().aids().settingsRevision();
   ASSERT_TRUE(restoreSnapshot(fresh.session(), snapshotOf(played.session())));
-  EXPECT_NE(fresh.ui().settingsRevision(), before);
-  EXPECT_EQ(fresh.ui().settings().pace, Pace::Slow);
+  EXPECT_NE(fresh.ui().aids().settingsRevision(), before);
+  EXPECT_EQ(fresh.ui().aids().settings().pace, Pace::Slow);
 }
 
 // A session that refused stays the one the front end built: the notice.

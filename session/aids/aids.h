@@ -56,6 +56,8 @@ class Aids {
   std::optional<std::int64_t> nextDeadline() const { return noteGone_; }
 
  private:
+  friend struct SnapshotAccess;  // session/snapshot.cpp keeps a running game for the page
+
   void togglePage(Overlay page);
   void pageKey(Key k);
   void note(std::string_view text, std::int64_t now);
