@@ -9,7 +9,6 @@
 // never the game, which then plays on silently.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -35,7 +34,7 @@ class Speech {
 
 // Gets the one line to tell the player that speech failed, from whatever
 // thread found it out.
-using SpeechComplaint = std::function<void(std::string_view)>;
+using SpeechComplaint = void (*)(std::string_view why);
 
 // The system's speaker in `lang`, or nothing where the platform has none.
 // Connecting happens behind it: a service found missing afterwards makes

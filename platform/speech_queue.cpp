@@ -29,7 +29,7 @@ void SpeechQueue::addLang(Lang lang) { waiting_.push_back({Said::Message, {}, la
 std::optional<Utterance> SpeechQueue::next() {
   if (busy() || waiting_.empty()) return std::nullopt;
   Utterance u = std::move(waiting_.front());
-  waiting_.pop_front();
+  waiting_.erase(waiting_.begin());
   current_ = u.kind;
   return u;
 }
@@ -54,12 +54,15 @@ struct SpeechThread::Shared {
 // The speaking thread's whole life: open the voice, then hand it one line at
 // a time until the speaker goes away or the voice fails.
 void SpeechThread::serve(const std::shared_ptr<Shared>& s, std::unique_ptr<Voice> voice,
-                         const SpeechComplaint& complain) {
-  voice->onEnded([raw = s.get()] {
-    std::lock_guard<std::mutex> hold(raw->lock);
-    raw->poked = true;
-    raw->wake.notify_all();
-  });
+                         SpeechComplaint complain) {
+  voice->onEnded(
+      [](void* context) {
+        auto* shared = static_cast<Shared*>(context);
+        std::lock_guard<std::mutex> hold(shared->lock);
+        shared->poked = true;
+        shared->wake.notify_all();
+      },
+      s.get());
   std::optional<std::string> failure = voice->open();
   std::unique_lock<std::mutex> hold(s->lock);
   while (!failure && !s->stopping) {
@@ -85,7 +88,7 @@ void SpeechThread::serve(const std::shared_ptr<Shared>& s, std::unique_ptr<Voice
       const bool ok = u->lang ? voice->setLang(*u->lang) : voice->start(u->text);
       hold.lock();
       if (u->lang) s->queue.finished();
-      if (!ok) failure = "it stopped answering";
+      if (!ok) failure = voice->lost();
       continue;
     }
     auto due = [&] { return s->poked || s->stopping || s->stopCurrent; };
@@ -111,8 +114,8 @@ void SpeechThread::serve(const std::shared_ptr<Shared>& s, std::unique_ptr<Voice
 SpeechThread::SpeechThread(std::unique_ptr<Voice> voice, Lang lang, SpeechComplaint complain)
     : shared_(std::make_shared<Shared>()) {
   shared_->queue.addLang(lang);
-  thread_ = std::thread([s = shared_, v = std::move(voice), c = std::move(complain)]() mutable {
-    serve(s, std::move(v), c);
+  thread_ = std::thread([s = shared_, v = std::move(voice), complain]() mutable {
+    serve(s, std::move(v), complain);
   });
 }
 

@@ -10,12 +10,11 @@
 
 #include <chrono>
 #include <cstddef>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/speech.h"
 
@@ -50,7 +49,7 @@ class SpeechQueue {
   void clear();
 
  private:
-  std::deque<Utterance> waiting_;
+  std::vector<Utterance> waiting_;  // short: a vector beats a deque in code size
   std::optional<Said> current_;
 };
 
@@ -61,16 +60,19 @@ class Voice {
   virtual ~Voice() = default;
   // Connects to the service; why not, in a few words, when it cannot.
   virtual std::optional<std::string> open() = 0;
-  // Each false when the service is gone.
+  // Each false when the service failed; lost() then says why.
   virtual bool setLang(Lang lang) = 0;
   // Starts saying a line and returns at once.
   virtual bool start(const std::string& utf8) = 0;
+  virtual std::string lost() const = 0;
   virtual void stop() = 0;  // what start() began
   // Whether what start() began is still being said.
   virtual bool speaking() = 0;
-  // A voice that calls `ended` when a line ends is waited for without a
-  // clock; one that cannot is asked again this often while it speaks.
-  virtual void onEnded(std::function<void()> ended) = 0;
+  // A voice that calls `ended(context)` when a line ends, from any thread,
+  // is waited for without a clock; one that cannot is asked again this
+  // often while it speaks.
+  using Ended = void (*)(void* context);
+  virtual void onEnded(Ended ended, void* context) = 0;
   virtual std::optional<std::chrono::milliseconds> askEvery() const = 0;
 };
 
@@ -91,7 +93,7 @@ class SpeechThread : public Speech {
  private:
   struct Shared;
   static void serve(const std::shared_ptr<Shared>& s, std::unique_ptr<Voice> voice,
-                    const SpeechComplaint& complain);
+                    SpeechComplaint complain);
 
   std::shared_ptr<Shared> shared_;
   std::thread thread_;

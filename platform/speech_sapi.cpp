@@ -78,28 +78,32 @@ class SapiVoice : public Voice {
 
   bool start(const std::string& utf8) override {
     std::wstring text = wide(utf8);
-    return SUCCEEDED(voice_->Speak(text.c_str(), SPF_ASYNC | SPF_IS_NOT_XML, nullptr));
+    spoke_ = voice_->Speak(text.c_str(), SPF_ASYNC | SPF_IS_NOT_XML, nullptr);
+    return SUCCEEDED(spoke_);
   }
+
+  std::string lost() const override { return "the SAPI voice cannot speak (" + hresult(spoke_) + ")"; }
 
   void stop() override { voice_->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr); }
 
   // S_FALSE: the time (none) ran out before the voice was done.
   bool speaking() override { return voice_->WaitUntilDone(0) == S_FALSE; }
 
-  void onEnded(std::function<void()>) override {}
+  void onEnded(Ended, void*) override {}
   std::optional<std::chrono::milliseconds> askEvery() const override {
     return std::chrono::milliseconds(50);
   }
 
  private:
   bool com_ = false;
+  HRESULT spoke_ = S_OK;
   ISpVoice* voice_ = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<Speech> openSpeech(Lang lang, SpeechComplaint complain) {
-  return std::make_unique<SpeechThread>(std::make_unique<SapiVoice>(), lang, std::move(complain));
+  return std::make_unique<SpeechThread>(std::make_unique<SapiVoice>(), lang, complain);
 }
 
 }  // namespace kravalon

@@ -20,14 +20,15 @@ namespace spd = speechd_abi;
 
 // The library calls back with no word of which connection: there is one.
 std::atomic<std::size_t> lastEnded{0};
-std::function<void()> endedHook;
+std::atomic<Voice::Ended> endedHook{nullptr};
+void* endedContext = nullptr;
 
 void onEvent(std::size_t msgId, std::size_t /*clientId*/, int /*state*/) {
   // Ids grow, and a line is given only when the one before has ended.
   std::size_t seen = lastEnded.load();
   while (msgId > seen && !lastEnded.compare_exchange_weak(seen, msgId)) {
   }
-  if (endedHook) endedHook();
+  if (Voice::Ended ended = endedHook.load()) ended(endedContext);
 }
 
 class SpeechdVoice : public Voice {
@@ -80,10 +81,14 @@ class SpeechdVoice : public Voice {
   }
 
   void stop() override { api_.cancel(connection_); }
+  std::string lost() const override { return "speech-dispatcher stopped answering"; }
 
   bool speaking() override { return lastEnded.load() < current_; }
 
-  void onEnded(std::function<void()> ended) override { endedHook = std::move(ended); }
+  void onEnded(Ended ended, void* context) override {
+    endedContext = context;
+    endedHook = ended;
+  }
   std::optional<std::chrono::milliseconds> askEvery() const override { return std::nullopt; }
 
  private:
@@ -96,7 +101,7 @@ class SpeechdVoice : public Voice {
 }  // namespace
 
 std::unique_ptr<Speech> openSpeech(Lang lang, SpeechComplaint complain) {
-  return std::make_unique<SpeechThread>(std::make_unique<SpeechdVoice>(), lang, std::move(complain));
+  return std::make_unique<SpeechThread>(std::make_unique<SpeechdVoice>(), lang, complain);
 }
 
 }  // namespace kravalon
