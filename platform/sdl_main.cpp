@@ -227,7 +227,7 @@ class Shell {
   // deadline, move the clock on, handle what came.
   bool turn() {
     present(/*whole=*/false);
-    if (follow_) follow_->look(session_.game(), session_.ui().state());
+    if (follow_) follow_->look(session_);
     SDL_Event ev;
     int got = SDL_PollEvent(&ev);
     if (!got) got = waitForEvent(ev);

@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "game/script/texts.h"
-#include "session/aids/aloud.h"
 
 namespace kravalon {
 
-void SpeechFollow::look(const TOkno& game, const UiState& ui) {
-  const Lang lang = game.okno.lang();
+void SpeechFollow::look(const Session& session) {
+  const Lang lang = session.lang();
+  const UiState& ui = session.ui().state();
   if (lang_ && *lang_ != lang) speech_.setLang(lang);
   lang_ = lang;
 
   // "Kravalon: bufet" is the picture's label; the listener is told "bufet".
-  if (std::string picture = pictureName(game); picture != picture_) {
+  if (std::string picture = session.pictureName(); picture != picture_) {
     picture_ = std::move(picture);
     std::string_view name = picture_;
     if (std::size_t colon = name.find(": "); colon != std::string_view::npos)
@@ -25,7 +25,7 @@ void SpeechFollow::look(const TOkno& game, const UiState& ui) {
   std::string focused;
   if (ui.focused) focused = text(lang, captionText(*ui.focused));
   std::vector<std::string> lines;
-  const std::string all = aloud(game, ui);
+  const std::string all = session.aloud();
   for (std::size_t at = 0; at < all.size();) {
     std::size_t end = std::min(all.find('\n', at), all.size());
     lines.emplace_back(all, at, end - at);

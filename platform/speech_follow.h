@@ -1,5 +1,5 @@
 // What the desktop says while the player plays: what the window shows a
-// screen reader (session/aids/aloud.h), as it changes. Each line is said
+// screen reader (Session::aloud()), as it changes. Each line is said
 // once, when it comes on show; the picture's name when the player enters a
 // place or a plan. A caption that has the keyboard focus and a tooltip are
 // focus announcements, the rest messages (see Said).
@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/okno.h"
 #include "platform/speech.h"
-#include "session/ui_state.h"
+#include "session/session.h"
 
 namespace kravalon {
 
@@ -20,7 +19,7 @@ class SpeechFollow {
   explicit SpeechFollow(Speech& speech) : speech_(speech) {}
 
   // After each frame drawn: says what is new on show since the last look.
-  void look(const TOkno& game, const UiState& ui);
+  void look(const Session& session);
 
  private:
   Speech& speech_;

@@ -98,7 +98,7 @@ class Follow : public GameTest {
     speech.said.clear();
     for (std::string_view c : commands) {
       run({c});
-      follow.look(game, driver.ui().state());
+      follow.look(driver.session());
     }
     return speech.said;
   }
@@ -107,7 +107,7 @@ class Follow : public GameTest {
 using Lines = std::vector<std::string>;
 
 TEST_F(Follow, SaysEachThingOnceAsItComesOnShow) {
-  follow.look(game, driver.ui().state());
+  follow.look(driver.session());
   EXPECT_EQ(speech.said, (Lines{"upozornění před hrou",
                                 "vypravěč: Vítej ve hře the Kravalon at Secondary Technical School...",
                                 "focus: Nebudu trestat autora (zvláště když není důvod)"}));
@@ -118,7 +118,7 @@ TEST_F(Follow, SaysEachThingOnceAsItComesOnShow) {
                    "tvůj kabinet",
                    "Hrubomil: Můj kabinet. A co teď? Kafe, svačinu, nebo rovnou trochu žhářství?"}));
   speech.said.clear();
-  follow.look(game, driver.ui().state());
+  follow.look(driver.session());
   EXPECT_EQ(speech.said, Lines{}) << "nothing new, nothing said";
   walkTo(7);
   EXPECT_EQ(after({"click SpeedButton1", "tick 50"}).back(),
@@ -127,7 +127,7 @@ TEST_F(Follow, SaysEachThingOnceAsItComesOnShow) {
 }
 
 TEST_F(Follow, FollowsTheLanguage) {
-  follow.look(game, driver.ui().state());
+  follow.look(driver.session());
   EXPECT_EQ(after({"lang en"}),
             (Lines{"lang en", "the notice before the game",
                    "narrator: Welcome to the Kravalon at Secondary Technical School...",
