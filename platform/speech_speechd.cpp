@@ -40,6 +40,7 @@ class SpeechdVoice : public Voice {
   }
 
   std::optional<std::string> open() override {
+    lastEnded = 0;  // a connection's ids start afresh
     library_ = dlopen(spd::kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library_)
       return std::string(spd::kLibrary) + " is not installed (speech-dispatcher's client library)";
