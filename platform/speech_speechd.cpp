@@ -33,18 +33,19 @@ void onEvent(std::size_t msgId, std::size_t /*clientId*/, int /*state*/) {
 
 class SpeechdVoice : public Voice {
  public:
+  // The library stays loaded to the end: unloading one that ran threads of
+  // its own gains nothing, and a leak checker can still name it.
   ~SpeechdVoice() override {
     if (connection_) api_.close(connection_);
     endedHook = nullptr;
-    if (library_) dlclose(library_);
   }
 
   std::optional<std::string> open() override {
     lastEnded = 0;  // a connection's ids start afresh
-    library_ = dlopen(spd::kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library_)
+    void* library = dlopen(spd::kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
       return std::string(spd::kLibrary) + " is not installed (speech-dispatcher's client library)";
-    if (!api_.load(library_)) return std::string(spd::kLibrary) + " lacks a function the game calls";
+    if (!api_.load(library)) return std::string(spd::kLibrary) + " lacks a function the game calls";
     char* error = nullptr;
     // SPEECHD_ADDRESS, when set, says where the service listens; otherwise
     // the library finds it, and starts it when nothing runs yet.
@@ -93,7 +94,6 @@ class SpeechdVoice : public Voice {
   std::optional<std::chrono::milliseconds> askEvery() const override { return std::nullopt; }
 
  private:
-  void* library_ = nullptr;
   spd::Api api_;
   spd::Connection* connection_ = nullptr;
   std::size_t current_ = 0;

@@ -36,9 +36,13 @@ def fail(why):
     sys.exit(1)
 
 
-def speaking_env(address):
-    env = dict(os.environ, SPEECHD_ADDRESS=address)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+def speaking_env(address, env=None):
+    """The environment of a program that speaks through `address`. In a
+    sanitizer build the leak checker walks the stacks slowly: the client
+    library keeps no frame pointers, and only then is a leak of its own
+    named as its (tests/lsan.supp)."""
+    env = dict(env or os.environ, SPEECHD_ADDRESS=address)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "detect_leaks=0") + ":fast_unwind_on_malloc=0"
     return env
 
 
@@ -50,7 +54,7 @@ SPEAKER_CASES = [
     ("a focus announcement being said is stopped for the next", 30,
      [("f a", ("say", "a")), ("f b", ("say", "b"))],
      [("lang", "cs"), ("say", "a"), ("cancel",), ("say", "b")]),
-    ("a message is never cut, a waiting focus announcement is replaced", 0.8,
+    ("a message is never cut, a waiting focus announcement is replaced", 2,
      [("m a", ("say", "a")), ("f b", None), ("f c", None), ("m d", ("say", "d"))],
      [("lang", "cs"), ("say", "a"), ("say", "c"), ("say", "d")]),
     ("the language changes between the lines, a line stays one line", 0.05,
@@ -182,8 +186,8 @@ def window(game):
         for lang, args, switch in (("cs", ["--speak"], {}),
                                    ("en", ["--lang", "en"], {"KRAVALON_SPEAK": "1"})):
             with StandIn(work) as daemon:
-                env = kept_settings(dict(window_environment(display), SPEECHD_ADDRESS=daemon.address,
-                                         **switch))
+                env = kept_settings(speaking_env(daemon.address,
+                                                 dict(window_environment(display), **switch)))
                 w = Window(game, env, args)
                 words = WORDS[lang]
                 if not daemon.wait_for(("say", words["notice"][-1])):
@@ -207,7 +211,7 @@ def window(game):
             print(f"window in {lang}: said {len(said(daemon))} lines, the notice's first")
 
         # No service: the game plays as ever, and says why once.
-        env = kept_settings(dict(window_environment(display), SPEECHD_ADDRESS=NO_SERVICE))
+        env = kept_settings(speaking_env(NO_SERVICE, window_environment(display)))
         w = Window(game, env, ["--speak"])
         for point in NOTICE + [NEW_GAME]:
             w.click(*point)
