@@ -4,6 +4,8 @@
 //   kravalon [--scale N]      (or KRAVALON_SCALE=N): draw N times as large
 //            [--lang cs|en]   (or KRAVALON_LANG=cs|en): the game in Czech,
 //                             its own language and the default, or English
+//            [--speak]        (or KRAVALON_SPEAK=1): say what is shown, through
+//                             the system's speech service (platform/speech.h)
 //
 // The loop sleeps until an event comes or, while something is due (the
 // game's 100 ms timer, a tooltip to show or hide), until the deadline the
@@ -33,6 +35,8 @@
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
 #include "platform/settings_file.h"
+#include "platform/speech.h"
+#include "platform/speech_follow.h"
 #include "platform/system.h"
 #include "platform/x11.h"
 #include "session/draw/framebuffer.h"
@@ -109,6 +113,7 @@ int fail(const std::string& why) { return complain("kravalon: " + why, 1); }
 struct Options {
   std::optional<std::string> scale;  // as the player wrote it
   Lang lang = Lang::Cs;
+  bool speak = false;
 };
 
 // Reads the command line; nothing if it is not one the game understands.
@@ -117,6 +122,7 @@ std::optional<Options> readOptions(int argc, char** argv) {
   if (const char* env = SDL_getenv("KRAVALON_SCALE")) o.scale = env;
   std::optional<std::string> lang;
   if (const char* env = SDL_getenv("KRAVALON_LANG")) lang = env;
+  if (const char* env = SDL_getenv("KRAVALON_SPEAK")) o.speak = std::string_view(env) == "1";
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--scale" && i + 1 < argc) {
@@ -127,6 +133,8 @@ std::optional<Options> readOptions(int argc, char** argv) {
       lang = argv[++i];
     } else if (a.substr(0, 7) == "--lang=") {
       lang = std::string(a.substr(7));
+    } else if (a == "--speak") {
+      o.speak = true;
     } else {
       return std::nullopt;
     }
@@ -182,6 +190,9 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
+  // From now on the window says what it shows.
+  void speakWith(Speech& speech) { follow_.emplace(speech); }
+
   // Takes the window to show the game in; false if it cannot be drawn into.
   bool open(SDL_Window* window, const Options& options) {
     window_ = window;
@@ -216,6 +227,7 @@ class Shell {
   // deadline, move the clock on, handle what came.
   bool turn() {
     present(/*whole=*/false);
+    if (follow_) follow_->look(session_);
     SDL_Event ev;
     int got = SDL_PollEvent(&ev);
     if (!got) got = waitForEvent(ev);
@@ -382,6 +394,7 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
+  std::optional<SpeechFollow> follow_;
   std::optional<std::string> settingsFile_ = settingsPath();
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;
@@ -440,14 +453,22 @@ int main(int argc, char** argv) {
   using namespace kravalon;
   auto options = readOptions(argc, argv);
   if (!options)
-    return complain("usage: kravalon [--scale N] [--lang cs|en]   (N a whole number from 1 to 16)",
-                    2);
+    return complain(
+        "usage: kravalon [--scale N] [--lang cs|en] [--speak]   (N a whole number from 1 to 16)", 2);
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   // Without a display SDL would fall back to drawing off screen, and the game
   // would run on unseen; say so and stop instead.
   if (!kWindows && !chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
     return fail(displayProblem(chosen));
   prepareSdl(chosen);
+
+  // Connecting to the speech service happens behind the speaker, while the
+  // display is connected and the first frame made.
+  std::unique_ptr<Speech> speech;
+  if (options->speak)
+    speech = openSpeech(options->lang, [](std::string_view why) {
+      std::fprintf(stderr, "kravalon: no speech: %.*s\n", static_cast<int>(why.size()), why.data());
+    });
 
   // Connecting to the display takes a while; the first frame is made
   // meanwhile. The event loop later runs on this thread alone.
@@ -468,6 +489,7 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return fail(why);
   }
+  if (shell && speech) shell->speakWith(*speech);
   int status = shell ? play(*shell, *options) : fail(failure);
   shell.reset();
   SDL_Quit();

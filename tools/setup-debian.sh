@@ -21,9 +21,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # tests, the installed package's and the Windows program's under Wine.
 x_desktop="xvfb xdotool openbox wmctrl imagemagick"
 # The desktop suite: the window's scale from the X resources (xrdb), the
-# language check, the asset checks, memcheck, the fuzzers, the package check.
+# language check, the asset checks, memcheck, the fuzzers, the package check,
+# speech through speech-dispatcher's client library (its header for checking
+# the game's own declarations of it).
 tests="$x_desktop x11-xserver-utils hunspell hunspell-cs hunspell-en-gb python3-pil python3-numpy
-  librsvg2-bin valgrind clang-14 libclang-rt-14-dev lintian desktop-file-utils appstream"
+  librsvg2-bin valgrind clang-14 libclang-rt-14-dev lintian desktop-file-utils appstream
+  libspeechd-dev"
 web="emscripten chromium python3-pil"
 windows="$x_desktop mingw-w64 wine64 wine nsis nasm libz-mingw-w64-dev"
 

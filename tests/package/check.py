@@ -135,7 +135,7 @@ def main():
                                 f"stray {sorted(set(files) - set(FILES))}, "
                                 f"modes {sorted((p, oct(m)) for p, m in files.items() if FILES.get(p) != m)}")
 
-    @check("the package's fields: a game, its libraries depended on, the versions agree")
+    @check("the package's fields: a game, its libraries depended on, speech suggested, the versions agree")
     def _():
         info = sh(["dpkg-deb", "-f", deb])
         assert info.returncode == 0, info.stderr
@@ -154,6 +154,9 @@ def main():
             assert owner.returncode == 0, f"no package holds {lib}"
             packages = {line.split(":")[0] for line in owner.stdout.splitlines()}
             assert packages & depends, f"{lib} comes from {sorted(packages)}, not in Depends"
+        # speech is loaded only when asked for: suggested, never linked
+        assert not any("speechd" in lib for lib in libraries), libraries
+        assert "speech-dispatcher" in fields.get("Suggests", ""), fields.get("Suggests")
         release = ET.parse(tree + METAINFO).find("releases/release").get("version")
         assert fields.get("Version", "").split("-")[0] == release, \
             f"package {fields.get('Version')}, newest release in the metainfo {release}"

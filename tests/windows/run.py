@@ -9,6 +9,8 @@
   after every step exactly what the native driver renders after the same
   input;
 - at 192 dpi the window is twice as large and shows the same picture doubled;
+- with --speak it plays the same, whether or not Wine gives SAPI a voice,
+  and says at most one line about it;
 - the installer runs silently, the installed program starts and writes the
   reading aids' settings to %APPDATA%\\Kravalon\\settings.ini once F2 is
   pressed (as the read-me says), and the uninstaller takes away the
@@ -178,16 +180,16 @@ class Wine:
     def path(self, windows_path):
         return os.path.join(self.prefix, "drive_c", windows_path.replace("\\", "/"))
 
-    def start(self, program):
-        return Window(self, program)
+    def start(self, program, *args):
+        return Window(self, program, *args)
 
 
 class Window:
     """The game under Wine, found by its title."""
 
-    def __init__(self, wine, program):
+    def __init__(self, wine, program, *args):
         self.wine, self.env = wine, wine.env
-        self.process = subprocess.Popen(["wine", program], env=self.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(["wine", program, *args], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, text=True)
         found = run(["xdotool", "search", "--sync", "--name", TITLE], self.env, timeout=60)
         if found.returncode != 0 or not found.stdout.split():
@@ -239,8 +241,8 @@ class Window:
             fail(f"the game ended with {code}: {self.process.stderr.read()}")
 
 
-def play_through(wine, exe, steps, renders, work):
-    game = wine.start(exe)
+def play_through(wine, exe, steps, renders, work, *args):
+    game = wine.start(exe, *args)
     if game.size() != (480, 337):
         fail(f"the window is {game.size()}, not 480x337")
     for i, ((what, step), expected) in enumerate(zip(steps, renders)):
@@ -252,8 +254,19 @@ def play_through(wine, exe, steps, renders, work):
             fail(f"after step {i} ({what}) {n} pixels differ between {real} and {expected}")
         if game.process.poll() is not None:
             fail(f"the game ended during the play: {game.process.stderr.read()}")
-    print(f"  {len(steps)} pictures from the notice to the ending, each the driver's")
+    print(f"  {len(steps)} pictures from the notice on, each the driver's", *args)
     game.close()
+    return game.process.stderr.read()
+
+
+def speaking(wine, exe, steps, renders, work):
+    """With --speak the game plays as it does without, into the first place:
+    SAPI speaks, or Wine has no voice for it and the game says so once."""
+    said = [line for line in play_through(wine, exe, steps[:8], renders, work, "--speak").splitlines()
+            if not line.startswith("kravalon: no settings yet")]
+    if len(said) > 1 or (said and not said[0].startswith("kravalon: no speech: ")):
+        fail(f"with --speak the game said {said}")
+    print("  with --speak:", said[0] if said else "SAPI spoke")
 
 
 def high_dpi(wine, exe, notice, work):
@@ -358,6 +371,7 @@ def main():
         print(f"Wine prefix ready after {time.monotonic() - started:.0f} s")
         play_through(wine, exe, steps, renders, work)
         print(f"played to the ending after {time.monotonic() - started:.0f} s")
+        speaking(wine, exe, steps, renders, work)
         high_dpi(wine, exe, renders[0], work)
         install_and_remove(wine, installers[0], exe, renders[0], work)
     finally:
