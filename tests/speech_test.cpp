@@ -109,12 +109,12 @@ using Lines = std::vector<std::string>;
 TEST_F(Follow, SaysEachThingOnceAsItComesOnShow) {
   follow.look(driver.session());
   EXPECT_EQ(speech.said, (Lines{"upozornění před hrou",
-                                "vypravěč: Vítej ve hře the Kravalon at Secondary Technical School...",
+                                "Vypravěč: Vítej ve hře the Kravalon at Secondary Technical School...",
                                 "focus: Nebudu trestat autora (zvláště když není důvod)"}));
   EXPECT_EQ(after({"key Tab"}), (Lines{"focus: Chci hrát hru pouze pro pobavení"}));
   acceptNotice();
   EXPECT_EQ(after({"click NewGame", "click JduDoToho"}),
-            (Lines{"příběh", "vypravěč: Přečti si příběh a potvrď ho tlačítkem JDU DO TOHO!",
+            (Lines{"příběh", "Vypravěč: Přečti si příběh a potvrď ho tlačítkem JDU DO TOHO!",
                    "tvůj kabinet",
                    "Hrubomil: Můj kabinet. A co teď? Kafe, svačinu, nebo rovnou trochu žhářství?"}));
   speech.said.clear();

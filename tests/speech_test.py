@@ -110,7 +110,7 @@ INTRO_BUTTON = (273, 250)
 # What is said first, and in the first place, in each language.
 WORDS = {
     "cs": {"notice": ["upozornění před hrou",
-                      "vypravěč: Vítej ve hře the Kravalon at Secondary Technical School..."],
+                      "Vypravěč: Vítej ve hře the Kravalon at Secondary Technical School..."],
            "office": ["tvůj kabinet",
                       "Hrubomil: Můj kabinet. A co teď? Kafe, svačinu, nebo rovnou trochu žhářství?"]},
     "en": {"notice": ["the notice before the game",
