@@ -65,9 +65,11 @@ std::vector<Rect> Session::changes() const {
   if (now.caption() != was.caption() || now.captionColour() != was.captionColour())
     add(rects, windowRect(El::Texty));
   const UiState& look = ui_.state();
+  auto frame = [](const UiState& l) { return l.focusShown ? l.focused : std::nullopt; };
   for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
                       std::pair{look.pressed, drawnLook_.pressed},
-                      std::pair{look.focused, drawnLook_.focused}})
+                      std::pair{look.focused, drawnLook_.focused},
+                      std::pair{frame(look), frame(drawnLook_)}})
     if (a != b) {
       addElement(rects, a);
       addElement(rects, b);

@@ -57,6 +57,17 @@ std::string Driver::cmdHint(const Words&) {
       .done();
 }
 
+// What the game said since the last `spoken`, oldest first, whether or not
+// anything speaks it.
+std::string Driver::cmdSpoken(const Words&) {
+  std::string said;
+  for (const Utterance& u : ui().takeSaid()) {
+    if (!said.empty()) said += ',';
+    said += jsonString(u.text);
+  }
+  return JsonObject{}.json("spoken", "[" + said + "]").done();
+}
+
 void Driver::addAidsState(JsonObject& f) const {
   if (!aidsTouched_) return;
   const Settings& s = session_.ui().aids().settings();

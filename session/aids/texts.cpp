@@ -116,6 +116,14 @@ const AidTexts kCzech = {
                     "uprostřed vlevo", "uprostřed", "uprostřed vpravo",
                     "dole vlevo", "dole uprostřed", "dole vpravo"},
   },
+  .focus = {
+    .roles = {"fotografie", "dveře", "cesta do druhé budovy", "řádek se zprávou", "otázka", "věc",
+              "tlačítko"},
+    .of = "z", .visited = "navštíveno", .nextLine = "další věta",
+    .items = {"peníze", "náboje", "bulka", "zapalovač", "chlupatý míč", "třídnice TL2", "puška",
+              "busta Komenského", "olej"},
+    .itemIn = "Nová věc: {item}", .itemOut = "Věc pryč: {item}",
+  },
 };
 
 // The places and people as the English lines call them; names keep their
@@ -230,6 +238,13 @@ const AidTexts kEnglish = {
                     "middle left", "middle", "middle right",
                     "bottom left", "bottom centre", "bottom right"},
   },
+  .focus = {
+    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button"},
+    .of = "of", .visited = "visited", .nextLine = "next line",
+    .items = {"money", "bullets", "roll", "lighter", "hairy ball", "TL2 register", "rifle",
+              "bust of Comenius", "oil"},
+    .itemIn = "New item: {item}", .itemOut = "Item gone: {item}",
+  },
 };
 // clang-format on
 
@@ -269,6 +284,11 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
                  p.toOtherPlan})
     f(s);
   for (auto s : p.whereOnPlan) f(s);
+  const FocusWords& w = t.focus;
+  for (auto s : w.roles) f(s);
+  for (auto s : {w.of, w.visited, w.nextLine}) f(s);
+  for (auto s : w.items) f(s);
+  for (auto s : {w.itemIn, w.itemOut}) f(s);
 }
 
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code) {

@@ -11,6 +11,7 @@
 
 #include "form/element.h"
 #include "form/lang.h"
+#include "session/aids/focus.h"
 #include "game/world/places.h"
 
 namespace kravalon::aid_text {
@@ -50,6 +51,15 @@ struct CluePhrases {
   std::array<std::string_view, 9> whereOnPlan;
 };
 
+// What is said of the focus and of the world's events, for a player who
+// plays by keys and listens.
+struct FocusWords {
+  std::array<std::string_view, static_cast<std::size_t>(Role::Count)> roles;  // in the order of Role
+  std::string_view of, visited, nextLine;
+  std::array<std::string_view, kItemCount> items;  // an item named on its own
+  std::string_view itemIn, itemOut;                 // {item} came into the strip, left it
+};
+
 struct AidTexts {
   // Help.
   std::string_view helpTitle;
@@ -71,6 +81,7 @@ struct AidTexts {
   PersonWords pupils;                 // in the laboratories once Cvrk is gone
   std::array<std::string_view, kItemCount> items;  // as handed over, in the strip's order
   CluePhrases phrases;
+  FocusWords focus;
 };
 
 const AidTexts& aidTexts(Lang lang);

@@ -386,18 +386,6 @@ struct Renderer::Impl {
 
   // [SECTION] The reading aids ---------------------------------------------
 
-  // What a click reaches: every shown element that takes a click or a
-  // press and is not covered where a click aims at it; the message line
-  // only while a line waits to follow.
-  static bool active(const WindowModel& w, El e) {
-    const ElementDef& d = def(e);
-    if (d.click == Handler::None && d.press == Handler::None) return false;
-    if (e == El::Texty && !w.timerEnabled()) return false;
-    if (!w.showing(e)) return false;
-    Rect r = windowRect(e);
-    return elementAt(w, r.x + r.w / 2, r.y + r.h / 2) == e;
-  }
-
   // A thin bright frame with a dark edge inside it, so it shows on any
   // picture; a place already visited is framed in dashes of another colour.
   static void outlineActive(Canvas c, Rect r, bool visited) {
@@ -547,6 +535,18 @@ struct Renderer::Impl {
 Renderer::Renderer(PictureSource* pictures) : impl_(std::make_unique<Impl>(pictures)) {}
 Renderer::~Renderer() = default;
 
+// Where the keys' focus stands in play: black, white, white, black, inside
+// the element's own rectangle, so it shows on a photograph, a plan, the
+// panel and the strip alike, and a redraw of the element covers it.
+static void drawFocusFrame(Canvas c, El e) {
+  const Rect r = intersect(windowRect(e), kWindowRect);
+  if (r.w < 8 || r.h < 8) return;
+  c.outline(r, kBlack);
+  c.outline(inset(r, 1), kWhite);
+  c.outline(inset(r, 2), kWhite);
+  c.outline(inset(r, 3), kBlack);
+}
+
 void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect clip) {
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
@@ -555,6 +555,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
     impl_->drawOutlines(w, ui.aids, c);
+  if (ui.focusShown && ui.focused && ui.aids.overlay == Overlay::None) drawFocusFrame(c, *ui.focused);
   impl_->drawAids(w, ui.aids, c);
   if (ui.tooltip && ui.aids.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
