@@ -533,6 +533,23 @@ void hintAndNoteInEnglish(TOkno& g, UiState& ui) {
   ui.aids.note = std::string(aid_text::aidTexts(g.okno.lang()).paceNotes[1]);
 }
 
+// Where the keys' focus stands, once they have moved it: a door on a plan,
+// the photograph, a question, an item.
+void focused(UiState& ui, El e) {
+  ui.hovered = ui.pressed = std::nullopt;
+  ui.tooltip.reset();
+  ui.focused = e;
+  ui.focusShown = true;
+}
+void focusOnDoor(TOkno& g, UiState& ui) { planB(g, ui), focused(ui, El::Place6); }
+void focusOnPhotograph(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::MalaTEV); }
+void focusOnQuestion(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::SpeedButton10); }
+void focusOnItem(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  for (El item : {El::Penize, El::Bulka, El::Mic}) g.okno.show(item);
+  focused(ui, El::Bulka);
+}
+
 const Screen kScreens[] = {
     {"notice", noticeHalfAccepted}, {"about", aboutPage},
     {"intro", intro},               {"plan_a", planA},
@@ -551,6 +568,8 @@ const Screen kScreens[] = {
     {"en_help", helpPage, Lang::En},
     {"en_history", historyPage, Lang::En},
     {"en_hint", hintAndNoteInEnglish, Lang::En},
+    {"focus_door", focusOnDoor},    {"focus_photograph", focusOnPhotograph},
+    {"focus_question", focusOnQuestion}, {"focus_item", focusOnItem},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
