@@ -14,6 +14,7 @@
 //                     F4                  hot-spots outlined, or not (noted)
 //                     F5                  the clue; again in the same state, the
 //                                         exact action too; a third time, away
+//                     F7                  high contrast, or not (noted)
 //   a page (F1, F3)   Escape              away with the page
 //                     Up, Down            the history one line
 //                     PageUp, PageDown    the history a page
@@ -53,6 +54,8 @@ enum class Key {
   // Play by keys: back through the order, sideways, a right press, a press
   // with both buttons, and what was said last said again.
   ShiftTab, Left, Right, BackSpace, ShiftReturn, F6,
+  // High contrast on the message line and in the history.
+  F7,
 };
 
 }  // namespace kravalon

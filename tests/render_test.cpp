@@ -380,6 +380,26 @@ TEST_F(RenderTest, LongBoxTextWrapsToKeepTheBoxInTheWindow) {
   EXPECT_LE(g.box.x + g.box.w, 480);
 }
 
+TEST(HighContrast, EverySpeakerReadsAtFourAndAHalfAndKeepsAColourOfTheirOwn) {
+  std::vector<Rgb> inks = {kNarrator, {128, 128, 128}};  // and the history's footer
+  for (const Message& m : kCatalogue)
+    if (m.colour) inks.push_back(*m.colour);
+  std::sort(inks.begin(), inks.end(), [](Rgb a, Rgb b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); });
+  inks.erase(std::unique(inks.begin(), inks.end()), inks.end());
+  const Rgb band = def(El::Texty).colour;
+  std::vector<Rgb> readable;
+  for (Rgb ink : inks) {
+    const Rgb r = readableOn(ink, band);
+    EXPECT_GE(contrast(r, band), 4.5) << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+    if (contrast(ink, band) >= 4.5) {
+      EXPECT_EQ(r, ink) << "a readable colour is left as it is";
+    }
+    EXPECT_EQ(std::count(readable.begin(), readable.end(), r), 0) << "two speakers, one colour";
+    readable.push_back(r);
+  }
+  EXPECT_GT(inks.size(), 8u);
+}
+
 // [SECTION] Golden screens ---------------------------------------------------
 
 struct Screen {

@@ -62,6 +62,7 @@ const Driver::Command Driver::kCommands[] = {
   // name    args               action                   usage
   {"state",  0, 0,           &Driver::cmdState,     "state"},
   {"spoken", 0, 0,           &Driver::cmdSpoken,    "spoken"},
+  {"contrast", 1, 1,         &Driver::cmdContrast,  "contrast on|off"},
   {"render", 1, kRestOfLine, &Driver::cmdRender,    "render FILE.png (the rest of the line is the path)"},
   {"ui",     0, 0,           &Driver::cmdUi,        "ui"},
   {"move",   2, 2,           &Driver::cmdMove,      "move X Y"},

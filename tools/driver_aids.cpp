@@ -30,6 +30,14 @@ std::string Driver::cmdReveal(const Words& w) {
   return ok();
 }
 
+std::string Driver::cmdContrast(const Words& w) {
+  if (w[1] != "on" && w[1] != "off") return failure("contrast on or off");
+  Settings s = ui().aids().settings();
+  s.contrast = w[1] == "on";
+  ui().setSettings(s);
+  return ok();
+}
+
 std::string Driver::cmdHistory(const Words&) {
   aidsTouched_ = true;
   std::string lines;

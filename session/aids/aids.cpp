@@ -170,6 +170,11 @@ bool Aids::key(Key k, std::int64_t now) {
       setSettings(s);
       note(s.reveal ? words.revealOn : words.revealOff, now);
       return true;
+    case Key::F7:
+      s.contrast = !s.contrast;
+      setSettings(s);
+      note(s.contrast ? words.contrastOn : words.contrastOff, now);
+      return true;
     case Key::F5:
       if (look_.clue && clueExact_ && clueAsked_ == game_.okno.revision())
         look_.clue.reset();

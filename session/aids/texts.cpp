@@ -27,6 +27,8 @@ const AidTexts kCzech = {
   .paceNotes = {"Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"},
   .revealOn = "Aktivní místa: ukázat",
   .revealOff = "Aktivní místa: skrýt",
+  .contrastOn = "Vysoký kontrast: zapnutý",
+  .contrastOff = "Vysoký kontrast: vypnutý",
   .historyTitle = "Co zaznělo",
   .historyEmpty = "Zatím nezaznělo nic.",
   .historyKeys = "kolečko, šipky: posun   F3, Esc, klik: zavřít",
@@ -151,6 +153,8 @@ const AidTexts kEnglish = {
   .paceNotes = {"Reading pace: normal (5 s)", "Reading pace: slow (10 s)", "Reading pace: on click"},
   .revealOn = "Hot-spots: shown",
   .revealOff = "Hot-spots: hidden",
+  .contrastOn = "High contrast: on",
+  .contrastOff = "High contrast: off",
   .historyTitle = "What was said",
   .historyEmpty = "Nothing has been said yet.",
   .historyKeys = "wheel, arrows: scroll   F3, Esc, click: close",
@@ -259,7 +263,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
     f(h.what);
   }
   for (auto s : t.paceNotes) f(s);
-  for (auto s : {t.revealOn, t.revealOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
+  for (auto s : {t.revealOn, t.revealOff, t.contrastOn, t.contrastOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
                  t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,
                  t.endingName, t.clueTitle, t.clueAgain})
     f(s);

@@ -66,7 +66,7 @@ struct AidTexts {
   std::array<HelpLine, 16> help;
   // Settings and their notes.
   std::array<std::string_view, 3> paceNotes;  // normal, slow, click
-  std::string_view revealOn, revealOff;
+  std::string_view revealOn, revealOff, contrastOn, contrastOff;
   // History; `historyOf` joins the lines in view to their count: "1–20 z 45".
   std::string_view historyTitle, historyEmpty, historyKeys, historyOf;
   // Who says a line that names no speaker of its own.

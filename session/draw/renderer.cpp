@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "form/hit_test.h"
@@ -200,9 +201,29 @@ std::vector<std::string> wrap(Fonts& fonts, FontId font, std::string_view text, 
 
 }  // namespace
 
+static double luminance(Rgb c) {
+  auto channel = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb readableOn(Rgb ink, Rgb band) {
+  for (int step = 0; contrast(ink, band) < 4.5 && step < 40; ++step)
+    ink = {static_cast<std::uint8_t>(ink.r * 9 / 10), static_cast<std::uint8_t>(ink.g * 9 / 10),
+           static_cast<std::uint8_t>(ink.b * 9 / 10)};
+  return ink;
+}
+
 struct Renderer::Impl {
   PictureSource* pictures;
   Fonts fonts;
+  bool highContrast = false;  // the aids' setting, for the frame being drawn
 
   explicit Impl(PictureSource* p) : pictures(p) {}
 
@@ -262,6 +283,7 @@ struct Renderer::Impl {
     std::string_view caption =
         e == El::Texty ? std::string_view(w.caption()) : text(w.lang(), captionText(e));
     Rgb ink = e == El::Texty ? w.captionColour() : d.fontColour;
+    if (e == El::Texty && highContrast) ink = readableOn(ink, d.colour);
     if (caption.empty()) return;
     const TextMask& m = fonts.text(d.font, caption);
     c.text(m, r.x + centred(r.w, m.width), r.y + centred(r.h, m.height), ink);
@@ -487,6 +509,9 @@ struct Renderer::Impl {
     }
   }
 
+  // What is written on the history's yellow page, as the setting asks.
+  Rgb ink(Rgb colour) const { return highContrast ? readableOn(colour, kYellow) : colour; }
+
   void drawHistory(Canvas c, const AidsLook& look, const aid_text::AidTexts& words) {
     std::string title(words.historyTitle);
     if (look.historyCount > 0)
@@ -497,13 +522,13 @@ struct Renderer::Impl {
     const int lineH = fonts.lineHeight(FontId::MonoBold11) + 2;
     int y = body.y + 4;
     if (look.historyInView.empty())
-      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, kNarrator);
+      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, ink(kNarrator));
     for (const ShownLine& l : look.historyInView) {
-      c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, l.colour);
+      c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, ink(l.colour));
       y += lineH;
     }
     const TextMask& keys = fonts.text(FontId::Sans11, words.historyKeys);
-    c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
+    c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, ink(kShadow));
   }
 
   void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
@@ -551,6 +576,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
+  impl_->highContrast = ui.aids.settings.contrast;
   c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
