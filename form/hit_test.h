@@ -12,4 +12,9 @@ namespace kravalon {
 // container itself. Nothing when only the window's own background is there.
 std::optional<El> elementAt(const WindowModel& w, int x, int y);
 
+// Whether a click or press could act on e now: it has a handler, it is shown,
+// and a click at its centre reaches it (the message line only while an
+// exchange runs, as a click there skips to the next line).
+bool active(const WindowModel& w, El e);
+
 }  // namespace kravalon

@@ -41,10 +41,16 @@ inline std::optional<MouseButton> browserButton(int button) {
 }
 
 // KeyboardEvent.keyCode, which names Enter on the number pad as the main one.
-inline std::optional<Key> browserKey(unsigned long keyCode) {
+// `shift` while a Shift key is held: Tab and Enter then go the other way.
+inline std::optional<Key> browserKey(unsigned long keyCode, bool shift = false) {
   switch (keyCode) {
-    case 9: return Key::Tab;
-    case 13: return Key::Return;
+    case 8: return Key::BackSpace;
+    case 9: return shift ? Key::ShiftTab : Key::Tab;
+    case 13: return shift ? Key::ShiftReturn : Key::Return;
+    case 37: return Key::Left;
+    case 39: return Key::Right;
+    case 117: return Key::F6;
+    case 118: return Key::F7;
     case 27: return Key::Escape;
     case 32: return Key::Space;
     case 33: return Key::PageUp;

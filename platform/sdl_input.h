@@ -20,12 +20,18 @@ inline std::optional<MouseButton> buttonOf(Uint8 b) {
   }
 }
 
-inline std::optional<Key> keyOf(SDL_Keycode k) {
+// `shift` while a Shift key is held: Tab and Return then go the other way.
+inline std::optional<Key> keyOf(SDL_Keycode k, bool shift = false) {
   switch (k) {
-    case SDLK_TAB: return Key::Tab;
+    case SDLK_TAB: return shift ? Key::ShiftTab : Key::Tab;
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_KP_ENTER: return shift ? Key::ShiftReturn : Key::Return;
+    case SDLK_BACKSPACE: return Key::BackSpace;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_F6: return Key::F6;
+    case SDLK_F7: return Key::F7;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_F1: return Key::F1;
     case SDLK_F2: return Key::F2;

@@ -284,7 +284,7 @@ class Shell {
       case SDL_KEYDOWN:
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) toggleFullScreen();
-        if (auto k = keyOf(ev.key.keysym.sym)) session_.key(*k);
+        if (auto k = keyOf(ev.key.keysym.sym, (ev.key.keysym.mod & KMOD_SHIFT) != 0)) session_.key(*k);
         break;
       default: break;
     }

@@ -251,7 +251,7 @@ class Page {
   }
 
   static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
-    auto k = browserKey(e->keyCode);
+    auto k = browserKey(e->keyCode, e->shiftKey);
     if (k && !e->repeat) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Key, .key = *k}});
     return keptFromBrowser(e->keyCode, e->ctrlKey);
   }

@@ -71,9 +71,11 @@ void Session::changes(std::vector<Rect>& rects) {
   if (now.caption() != was.caption() || now.captionColour() != was.captionColour() ||
       (marked && now.timerEnabled() != was.timerEnabled()))
     add(rects, windowRect(El::Texty));
+  auto frame = [](const UiState& l) { return l.focusShown ? l.focused : std::nullopt; };
   for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
                       std::pair{look.pressed, drawnLook_.pressed},
-                      std::pair{look.focused, drawnLook_.focused}})
+                      std::pair{look.focused, drawnLook_.focused},
+                      std::pair{frame(look), frame(drawnLook_)}})
     if (a != b) {
       addElement(rects, a);
       addElement(rects, b);
@@ -113,6 +115,7 @@ void Session::remember() {
   drawnLook_.hovered = s.hovered;
   drawnLook_.pressed = s.pressed;
   drawnLook_.focused = s.focused;
+  drawnLook_.focusShown = s.focusShown;
   drawnLook_.box = s.box;
   drawnLook_.aids = s.aids;
   drawnTip_ = s.tooltip.has_value();

@@ -1,6 +1,6 @@
 // [SECTION] The game's timer on the front end's clock
 // [SECTION] Mouse: one hit-test per event, then Input's press behaviour
-// [SECTION] Keyboard: the box, the aids, focus on the overlay pages
+// [SECTION] Keyboard: the box, the aids, the focus in play and on the overlay pages
 // [SECTION] Tooltips
 // [SECTION] The modal Yes/No box
 // [SECTION] Settling the look after every event
@@ -147,6 +147,7 @@ void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
     auto under = underMouse();
     // A control takes the focus as its button goes down, before its click.
     if (b == MouseButton::Left && under && takesFocus(*under)) state_.focused = under;
+    state_.focusShown = false;  // the pointer's turn: the keys' frame goes, their focus stays
     input_.down(under, b, heldBefore);
   }
   settle();
@@ -210,6 +211,8 @@ void Ui::key(Key k) {
     boxKey(k);
   } else if (aids_.key(k, now_)) {
     // a reading aid's key, or any key while a page stands over the game
+  } else if (playFocus(game_.okno)) {
+    playKey(k);
   } else if (k == Key::Tab) {
     moveFocus();
   } else if (state_.focused && (k == Key::Space || k == Key::Return)) {
@@ -217,6 +220,98 @@ void Ui::key(Key k) {
     if (k == Key::Space || def(f).kind == Kind::PushButton) input_.click(f);
   }
   settle();
+}
+
+void Ui::focusOn(std::size_t stop) {
+  focusStop_ = stop;
+  const Stop& s = stops_[stop];
+  state_.focused = s.element;
+  state_.focusShown = true;
+  focusPlace_ = game_.stav.Misto;
+  keysInPlay_ = true;
+  if (!aids_.listening()) return;
+  const auto code = codeOfHotSpot(s.element);
+  const bool visited = code && state_.aids.visited[static_cast<std::size_t>(*code)];
+  aids_.say(stopWords(game_.okno.lang(), s, stop + 1, stops_.size(), visited), /*focus=*/true);
+}
+
+// The photograph takes every press wherever the focus stands: the key names
+// which buttons, and nothing else need be reached first.
+void Ui::pressScene(Shift buttons) {
+  for (const Stop& s : stops_)
+    if (s.role == Role::Photograph) game_.fire(def(s.element).press, buttons);
+}
+
+void Ui::playKey(Key k) {
+  focusOrder(game_.okno, stops_);
+  if (stops_.empty()) return;
+  const std::size_t n = stops_.size();
+  auto at = std::find_if(stops_.begin(), stops_.end(),
+                         [&](const Stop& s) { return state_.focused == s.element; });
+  const bool on = at != stops_.end();
+  const std::size_t here = on ? static_cast<std::size_t>(at - stops_.begin()) : 0;
+  auto toward = [&](Direction d) {
+    if (!on) return focusOn(0);
+    if (auto e = nearestToward(stops_, at->element, d))
+      for (std::size_t i = 0; i < n; ++i)
+        if (stops_[i].element == *e) return focusOn(i);
+    focusOn(here);  // nothing that way: said again where it stands
+  };
+  switch (k) {
+    case Key::Tab: focusOn(on ? (here + 1) % n : 0); break;
+    case Key::ShiftTab: focusOn(on ? (here + n - 1) % n : n - 1); break;
+    case Key::Up: toward(Direction::Up); break;
+    case Key::Down: toward(Direction::Down); break;
+    case Key::Left: toward(Direction::Left); break;
+    case Key::Right: toward(Direction::Right); break;
+    case Key::Return:
+    case Key::Space:
+      if (!on) return focusOn(0);
+      state_.focusShown = true;
+      if (at->role == Role::Photograph)
+        game_.fire(def(at->element).press, kLeftPress);
+      else
+        input_.click(at->element);
+      break;
+    case Key::BackSpace: pressScene(kRightPress); break;
+    case Key::ShiftReturn: pressScene(kBothPress); break;
+    case Key::F6:
+      if (auto line = aids_.lastLine()) {
+        const Spoken said = spoken(*line, game_.okno.lang());
+        aids_.say(said.speaker + ": " + said.text);
+      }
+      if (on) focusOn(here);
+      break;
+    default: break;
+  }
+}
+
+// After every event, once the keys have moved the focus in play: a new scene
+// takes the focus to itself, and a focused element that went passes it on to
+// the one that took its place in the order.
+void Ui::settleFocus() {
+  if (!keysInPlay_ || !playFocus(game_.okno)) return;
+  focusOrder(game_.okno, stops_);
+  if (stops_.empty()) {
+    state_.focused.reset();
+    return;
+  }
+  const bool shown = state_.focusShown;
+  const auto at = std::find_if(stops_.begin(), stops_.end(),
+                               [&](const Stop& s) { return state_.focused == s.element; });
+  if (game_.stav.Misto != focusPlace_) {
+    // The focus on a photograph names the place; before a plan's first door
+    // or the intro's button the place is named on its own.
+    aids_.namePlace(stops_.front().role != Role::Photograph);
+    focusOn(0);
+  } else if (at == stops_.end()) {
+    // Gone, or back from the about page: to whatever took its place.
+    focusOn(std::min(focusStop_, stops_.size() - 1));
+  } else {
+    focusStop_ = static_cast<std::size_t>(at - stops_.begin());
+    return;
+  }
+  state_.focusShown = shown;
 }
 
 // [SECTION] Tooltips -------------------------------------------------------
@@ -240,6 +335,7 @@ void Ui::showTooltip() {
   std::string_view text = hintFor(game_.okno.lang(), *under);
   if (text.empty()) return;
   state_.tooltip = Tooltip{std::string(text), mouse_->x, mouse_->y};
+  aids_.say(text);
   tooltipGone_ = restedSince + kHintHidePauseMs;
 }
 
@@ -256,8 +352,16 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
                                .focus = BoxButton::Yes,
                                .pressed = std::nullopt};
   boxCapture_.reset();
+  aids_.say(std::string(caption) + ": " + std::string(text));
+  sayBoxFocus();
   settle();
   return std::nullopt;
+}
+
+void Ui::sayBoxFocus() {
+  const Lang lang = game_.okno.lang();
+  const Phrase button = state_.box.focus == BoxButton::Yes ? Phrase::Yes : Phrase::No;
+  aids_.say(text(lang, phraseText(button)), /*focus=*/true);
 }
 
 void Ui::retext() {
@@ -311,6 +415,7 @@ void Ui::boxKey(Key k) {
   switch (k) {
     case Key::Tab:
       state_.box.focus = state_.box.focus == BoxButton::Yes ? BoxButton::No : BoxButton::Yes;
+      sayBoxFocus();
       break;
     case Key::Space:
     case Key::Return: answerBox(state_.box.focus); break;
@@ -324,6 +429,8 @@ void Ui::boxKey(Key k) {
 void Ui::settle() {
   syncPace();
   syncTimer();
+  // The focus first, so that a new scene is named by it before its line.
+  settleFocus();
   aids_.catchUp();
   if (aids_.pageUp()) {
     // Nothing under a page reacts: a press held goes, and so does a tooltip.
@@ -331,7 +438,8 @@ void Ui::settle() {
     hideTooltip();
     tooltipDue_.reset();
   }
-  // Focus on a control of a page that has gone is dropped, not moved.
+  // Focus on a control of a page that has gone is dropped, not moved (in
+  // play it has moved on above).
   if (state_.focused && !game_.okno.showing(*state_.focused)) state_.focused.reset();
   state_.hovered.reset();
   state_.pressed.reset();

@@ -21,6 +21,7 @@
 #include "form/yes_no.h"
 #include "game/engine/okno.h"
 #include "session/aids/aids.h"
+#include "session/aids/focus.h"
 #include "session/input.h"
 #include "session/draw/renderer.h"
 #include "session/keys.h"
@@ -81,6 +82,9 @@ class Ui final : public YesNo {
   // Takes in what the game did outside any event (the driver calls handlers
   // directly): lines shown, places entered. Nothing else of the look moves.
   void catchUp() { aids_.catchUp(); }
+  // What is said, for whoever listens (session/aids/aids.h).
+  void listen(bool on) { aids_.listen(on); }
+  std::vector<Utterance> takeSaid() { return aids_.takeSaid(); }
 
   // Moves the clock to now (never back): a due timer tick is delivered, at
   // most one per call; tooltips appear and vanish.
@@ -127,8 +131,15 @@ class Ui final : public YesNo {
   void boxMouseDown(int x, int y, MouseButton b);
   void boxMouseUp(int x, int y, MouseButton b);
   void boxKey(Key k);
+  void sayBoxFocus();
   std::optional<BoxButton> boxButtonAt(int x, int y) const;
   void moveFocus();
+  // Play by keys (session/keys.h): the focus through what a click could act
+  // on now, and the presses on it.
+  void playKey(Key k);
+  void focusOn(std::size_t stop);
+  void pressScene(Shift buttons);
+  void settleFocus();
   void restartRest();
   void hideTooltip();
   void showTooltip();
@@ -157,6 +168,10 @@ class Ui final : public YesNo {
   bool closing_ = false;
   Aids aids_{game_, state_.aids};
   Pace pace_ = Pace::Normal;  // the timer's, as last set
+  std::vector<Stop> stops_;   // the focus order in play, as last settled
+  std::size_t focusStop_ = 0;  // where the focus stood in it
+  std::int32_t focusPlace_ = kNoGame;  // the place code it stood in
+  bool keysInPlay_ = false;  // a key has moved the focus in play: it follows the game from now on
 };
 
 }  // namespace kravalon

@@ -38,7 +38,9 @@ struct MessageBoxState {
 struct UiState {
   std::optional<El> hovered;  // a flat button under the mouse: raised frame
   std::optional<El> pressed;  // left held on it, mouse still over it: sunken
-  std::optional<El> focused;  // push button or check box with keyboard focus
+  std::optional<El> focused;  // push button or check box with keyboard focus,
+                              // or in play what the keys last moved it to
+  bool focusShown = false;    // the frame around it in play, once a key moved it
   std::optional<Tooltip> tooltip;
   MessageBoxState box;
   AidsLook aids;

@@ -108,8 +108,11 @@ TEST(BrowserKeys, TheFourKeysOfTheGameAndNoOther) {
   EXPECT_EQ(browserKey(116), Key::F5);
   EXPECT_EQ(browserKey(38), Key::Up);
   EXPECT_EQ(browserKey(34), Key::PageDown);
-  EXPECT_EQ(browserKey(117), std::nullopt) << "F6";
-  for (unsigned long other : {0ul, 8ul, 10ul, 65ul, 108ul}) EXPECT_EQ(browserKey(other), std::nullopt) << other;
+  EXPECT_EQ(browserKey(119), std::nullopt) << "F8";
+  EXPECT_EQ(browserKey(9, true), Key::ShiftTab);
+  EXPECT_EQ(browserKey(13, true), Key::ShiftReturn);
+  EXPECT_EQ(browserKey(8), Key::BackSpace);
+  for (unsigned long other : {0ul, 10ul, 65ul, 108ul}) EXPECT_EQ(browserKey(other), std::nullopt) << other;
   // Tab must not take the focus off the page, nor Space scroll the page
   // around a frame; Return does neither.
   EXPECT_TRUE(keptFromBrowser(9, false));

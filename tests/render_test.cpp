@@ -415,6 +415,26 @@ TEST_F(RenderTest, OutlinesNameEveryPlaceOfThePlanWithinIt) {
     }
 }
 
+TEST(HighContrast, EverySpeakerReadsAtFourAndAHalfAndKeepsAColourOfTheirOwn) {
+  std::vector<Rgb> inks = {kNarrator, {128, 128, 128}};  // and the history's footer
+  for (const Message& m : kCatalogue)
+    if (m.colour) inks.push_back(*m.colour);
+  std::sort(inks.begin(), inks.end(), [](Rgb a, Rgb b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); });
+  inks.erase(std::unique(inks.begin(), inks.end()), inks.end());
+  const Rgb band = def(El::Texty).colour;
+  std::vector<Rgb> readable;
+  for (Rgb ink : inks) {
+    const Rgb r = readableOn(ink, band);
+    EXPECT_GE(contrast(r, band), 4.5) << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+    if (contrast(ink, band) >= 4.5) {
+      EXPECT_EQ(r, ink) << "a readable colour is left as it is";
+    }
+    EXPECT_EQ(std::count(readable.begin(), readable.end(), r), 0) << "two speakers, one colour";
+    readable.push_back(r);
+  }
+  EXPECT_GT(inks.size(), 8u);
+}
+
 // [SECTION] Golden screens ---------------------------------------------------
 
 struct Screen {
@@ -593,6 +613,21 @@ void endingWithClue(TOkno& g, UiState& ui) {
 void endingWithClueInEnglish(TOkno& g, UiState& ui) {
   endingByText(g, ui);
   ui.aids.clue = "Done, A2 is ablaze! The \"Start new game\" button starts a new game.";
+// Where the keys' focus stands, once they have moved it: a door on a plan,
+// the photograph, a question, an item.
+void focused(UiState& ui, El e) {
+  ui.hovered = ui.pressed = std::nullopt;
+  ui.tooltip.reset();
+  ui.focused = e;
+  ui.focusShown = true;
+}
+void focusOnDoor(TOkno& g, UiState& ui) { planB(g, ui), focused(ui, El::Place6); }
+void focusOnPhotograph(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::MalaTEV); }
+void focusOnQuestion(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::SpeedButton10); }
+void focusOnItem(TOkno& g, UiState& ui) {
+  placeDuringExchange(g, ui);
+  for (El item : {El::Penize, El::Bulka, El::Mic}) g.okno.show(item);
+  focused(ui, El::Bulka);
 }
 
 const Screen kScreens[] = {
@@ -618,6 +653,8 @@ const Screen kScreens[] = {
     {"en_outlined_plan", outlinedPlanByText, Lang::En},
     {"en_outlined_plan_b", outlinedPlanBByText, Lang::En},
     {"en_ending_clue", endingWithClueInEnglish, Lang::En},
+    {"focus_door", focusOnDoor},    {"focus_photograph", focusOnPhotograph},
+    {"focus_question", focusOnQuestion}, {"focus_item", focusOnItem},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

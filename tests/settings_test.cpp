@@ -27,6 +27,8 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesTheRestWhole) {
       {"pace=fast\n", {}, true},
       {"reveal=on\npace\n", {}, true},
       {"reveal=yes\n", {}, true},
+      {"contrast=on\n", {.contrast = true}, false},
+      {"contrast=high\n", {}, true},
       {"volume=3\n", {}, true},
       {"pace=slow\n\x01\xff=\n", {}, true},
   };
@@ -35,8 +37,9 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesTheRestWhole) {
     EXPECT_EQ(r.settings, c.read) << c.text;
     EXPECT_EQ(r.complaint.has_value(), c.damaged) << c.text;
   }
-  for (Settings s : {Settings{}, slowOn, Settings{Pace::Click, false}})
+  for (Settings s : {Settings{}, slowOn, Settings{Pace::Click, false}, Settings{.contrast = true}})
     EXPECT_EQ(readSettings(writeSettings(s)).settings, s);
+  EXPECT_EQ(writeSettings(slowOn).find("contrast"), std::string::npos) << "files as they were until it is on";
   EXPECT_TRUE(readSettings(std::string(5000, '#')).complaint) << "not ours";
 }
 

@@ -363,9 +363,9 @@ TEST_F(UiTest, TheContinueButtonLeadsTheTabOrderOnceShown) {
   ui.key(Key::Return);
   EXPECT_FALSE(game.okno.visible(El::VAROVANI));
   EXPECT_EQ(look().focused, std::nullopt) << "focus on the gone notice is dropped";
-  ui.key(Key::Space);
   ui.key(Key::Tab);
-  EXPECT_EQ(look().focused, std::nullopt) << "nothing of the game takes keys";
+  EXPECT_EQ(look().focused, El::NewGame) << "then the game's own focus, from its top bar";
+  EXPECT_TRUE(look().focusShown);
   EXPECT_EQ(game.stav.Misto, 0);
 }
 

@@ -61,6 +61,8 @@ constexpr std::size_t kRestOfLine = SIZE_MAX;
 const Driver::Command Driver::kCommands[] = {
   // name    args               action                   usage
   {"state",  0, 0,           &Driver::cmdState,     "state"},
+  {"spoken", 0, 0,           &Driver::cmdSpoken,    "spoken"},
+  {"contrast", 1, 1,         &Driver::cmdContrast,  "contrast on|off"},
   {"render", 1, kRestOfLine, &Driver::cmdRender,    "render FILE.png (the rest of the line is the path)"},
   {"ui",     0, 0,           &Driver::cmdUi,        "ui"},
   {"move",   2, 2,           &Driver::cmdMove,      "move X Y"},
@@ -99,7 +101,10 @@ std::optional<bool> Driver::ScriptedAnswers::ask(std::string_view text,
   return a == Answer::Yes;
 }
 
-Driver::Driver() { answers_.box = &session_.box(); }
+Driver::Driver() {
+  answers_.box = &session_.box();
+  session_.ui().listen(true);  // for `spoken`
+}
 
 std::optional<std::string> Driver::handle(std::string_view line) {
   if (words(line).empty()) return failure("empty command");

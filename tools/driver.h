@@ -85,6 +85,8 @@ class Driver {
   std::string cmdReveal(const Words& w);
   std::string cmdHistory(const Words& w);
   std::string cmdHint(const Words& w);
+  std::string cmdSpoken(const Words& w);
+  std::string cmdContrast(const Words& w);
   // What `state` adds once the aids have been touched.
   void addAidsState(JsonObject& fields) const;
 

@@ -30,6 +30,14 @@ std::string Driver::cmdReveal(const Words& w) {
   return ok();
 }
 
+std::string Driver::cmdContrast(const Words& w) {
+  if (w[1] != "on" && w[1] != "off") return failure("contrast on or off");
+  Settings s = ui().aids().settings();
+  s.contrast = w[1] == "on";
+  ui().setSettings(s);
+  return ok();
+}
+
 std::string Driver::cmdHistory(const Words&) {
   aidsTouched_ = true;
   std::string lines;
@@ -55,6 +63,17 @@ std::string Driver::cmdHint(const Words&) {
       .text("hint", h.text)
       .json("next", next ? jsonString(*next) : std::string(kJsonNull))
       .done();
+}
+
+// What the game said since the last `spoken`, oldest first, whether or not
+// anything speaks it.
+std::string Driver::cmdSpoken(const Words&) {
+  std::string said;
+  for (const Utterance& u : ui().takeSaid()) {
+    if (!said.empty()) said += ',';
+    said += jsonString(u.text);
+  }
+  return JsonObject{}.json("spoken", "[" + said + "]").done();
 }
 
 void Driver::addAidsState(JsonObject& f) const {

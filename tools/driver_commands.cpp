@@ -50,7 +50,10 @@ std::optional<Key> keyNamed(std::string_view s) {
   constexpr std::pair<std::string_view, Key> kAids[] = {
       {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
       {"Up", Key::Up}, {"Down", Key::Down}, {"PageUp", Key::PageUp},
-      {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End}};
+      {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End},
+      {"Shift+Tab", Key::ShiftTab}, {"Left", Key::Left}, {"Right", Key::Right},
+      {"BackSpace", Key::BackSpace}, {"Shift+Return", Key::ShiftReturn},
+      {"Shift+Enter", Key::ShiftReturn}};
   for (auto [name, key] : kAids)
     if (sameWord(s, name)) return key;
   return std::nullopt;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "form/layout.h"
 #include "game/script/catalogue.h"
+#include "game/script/texts.h"
 #include "session/aids/texts.h"
 
 namespace kravalon {
@@ -35,6 +37,53 @@ void Aids::setSettings(const Settings& s) {
 void Aids::note(std::string_view text, std::int64_t now) {
   look_.note = std::string(text);
   noteGone_ = now + kNoteMs;
+  say(text);
+}
+
+void Aids::say(std::string_view text, bool focus) {
+  if (listening_ && !text.empty()) said_.push_back({std::string(text), focus});
+}
+
+const std::optional<ShownLine> Aids::lastLine() const {
+  if (history_.empty()) return std::nullopt;
+  return history_.back();
+}
+
+// In the order the player meets them: the place come to, the line it shows,
+// the items that came or went with it, the ending.
+void Aids::namePlace(bool sayIt) {
+  if (game_.stav.Misto == placeSaid_) return;
+  placeSaid_ = game_.stav.Misto;
+  if (!sayIt) return;
+  const Lang lang = game_.okno.lang();
+  if (placeSaid_ == kIntro)
+    say(aid_text::aidTexts(lang).introName);
+  else if (auto p = aid_text::placeWords(lang, placeSaid_))
+    say(p->name);
+}
+
+void Aids::sayWhatChanged(bool newLine) {
+  const Lang lang = game_.okno.lang();
+  const aid_text::AidTexts& t = aid_text::aidTexts(lang);
+  namePlace(true);
+  if (newLine) {
+    const Spoken line = spoken(history_.back(), lang);
+    say(line.speaker + ": " + line.text);
+  }
+  for (std::size_t i = 0; i < kItemCount; ++i) {
+    const bool carried = game_.okno.visible(static_cast<El>(index(kFirstItem) + static_cast<int>(i)));
+    if (carried == itemsSaid_[i]) continue;
+    itemsSaid_[i] = carried;
+    std::string words(carried ? t.focus.itemIn : t.focus.itemOut);
+    words.replace(words.find("{item}"), 6, t.focus.items[i]);
+    say(words);
+  }
+  const bool ending = game_.okno.visible(El::Ending);
+  if (ending && !endingSaid_) {
+    auto [first, last] = childrenOf(El::Ending);
+    for (int i = first; i < last; ++i) say(text(lang, captionText(static_cast<El>(i))));
+  }
+  endingSaid_ = ending;
 }
 
 void Aids::advanceTo(std::int64_t now) {
@@ -48,6 +97,7 @@ Clue Aids::askClue(bool boxUp) {
   const bool again = look_.clue && clueAsked_ == game_.okno.revision();
   Clue c = clueFor(game_, again, boxUp);
   look_.clue = c.text;
+  say(c.text);
   clueAsked_ = game_.okno.revision();
   clueExact_ = again;
   look_.overlay = Overlay::None;
@@ -75,20 +125,33 @@ void Aids::togglePage(Overlay page) {
     showHistory();
   else
     look_.overlay = page;
+  if (listening_ && look_.overlay == Overlay::Help) {
+    const aid_text::AidTexts& t = aid_text::aidTexts(game_.okno.lang());
+    say(t.helpTitle);
+    for (const aid_text::HelpLine& h : t.help)
+      say(h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what));
+  }
+}
+
+void Aids::sayHistoryLine() {
+  if (!listening_ || history_.empty()) return;
+  const Spoken line = spoken(history_[static_cast<std::size_t>(look_.historyFirst)], game_.okno.lang());
+  say(line.speaker + ": " + line.text, /*focus=*/true);
 }
 
 void Aids::pageKey(Key k) {
   const int page = kHistoryRows - 1;
   switch (k) {
-    case Key::Escape: look_.overlay = Overlay::None; break;
+    case Key::Escape: look_.overlay = Overlay::None; return;
     case Key::Up: scrollHistory(-1); break;
     case Key::Down: scrollHistory(1); break;
     case Key::PageUp: scrollHistory(-page); break;
     case Key::PageDown: scrollHistory(page); break;
     case Key::Home: scrollHistory(-static_cast<int>(history_.size())); break;
     case Key::End: scrollHistory(static_cast<int>(history_.size())); break;
-    default: break;
+    default: return;
   }
+  if (look_.overlay == Overlay::History) sayHistoryLine();
 }
 
 bool Aids::key(Key k, std::int64_t now) {
@@ -107,6 +170,11 @@ bool Aids::key(Key k, std::int64_t now) {
       setSettings(s);
       note(s.reveal ? words.revealOn : words.revealOff, now);
       return true;
+    case Key::F7:
+      s.contrast = !s.contrast;
+      setSettings(s);
+      note(s.contrast ? words.contrastOn : words.contrastOff, now);
+      return true;
     case Key::F5:
       if (look_.clue && clueExact_ && clueAsked_ == game_.okno.revision())
         look_.clue.reset();
@@ -123,8 +191,7 @@ bool Aids::key(Key k, std::int64_t now) {
     look_.clue.reset();
     return true;
   }
-  // The scrolling keys mean nothing without the history.
-  return k != Key::Tab && k != Key::Space && k != Key::Return && k != Key::Escape;
+  return false;
 }
 
 bool Aids::mouseDown() {
@@ -145,7 +212,8 @@ bool Aids::mouseUp() {
 // as only it stood on the line), the place entered is marked visited, and a
 // clue of a state gone goes with it.
 void Aids::catchUp() {
-  if (game_.linesShown() != linesSeen_) {
+  const bool newLine = game_.linesShown() != linesSeen_;
+  if (newLine) {
     linesSeen_ = game_.linesShown();
     if (game_.lastMessage() == kReadTheStory) {  // a new game
       history_.clear();
@@ -156,6 +224,7 @@ void Aids::catchUp() {
         look_.historyFirst + kHistoryRows + 1 >= static_cast<int>(history_.size()))
       scrollHistory(1);  // kept at the newest line when it was in view
   }
+  if (listening_) sayWhatChanged(newLine);
   if (placeWithCode(game_.stav.Misto)) look_.visited.set(static_cast<std::size_t>(game_.stav.Misto));
   if (look_.clue && game_.okno.revision() != clueAsked_) look_.clue.reset();
   // Only what the open page shows is part of the look, so that a line shown

@@ -8,7 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <bitset>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/engine/okno.h"
@@ -20,6 +24,14 @@ namespace kravalon {
 
 // How long a note of a changed setting stands.
 inline constexpr std::int64_t kNoteMs = 1500;
+
+// One thing said, for a screen reader or a voice. A focus announcement may be
+// cut short by the next one; nothing else is.
+struct Utterance {
+  std::string text;  // UTF-8
+  bool focus = false;
+  bool operator==(const Utterance&) const = default;
+};
 
 class Aids {
  public:
@@ -50,8 +62,22 @@ class Aids {
   // `boxUp` while the new game's question waits for its answer.
   Clue askClue(bool boxUp);
 
-  // Takes in what the game did since: lines shown, places entered.
+  // Takes in what the game did since: lines shown, places entered, items
+  // come and gone.
   void catchUp();
+
+  // What is said is kept only while somebody listens (a voice, the driver):
+  // a game nobody listens to builds no words.
+  void listen(bool on) { listening_ = on; }
+  bool listening() const { return listening_; }
+  void say(std::string_view text, bool focus = false);
+  // Everything said since the last call, oldest first.
+  std::vector<Utterance> takeSaid() { return std::exchange(said_, {}); }
+  // Names the place the game stands in now, or, when the focus names it,
+  // only notes it as named: no place is named twice.
+  void namePlace(bool sayIt);
+  // The last line shown, for saying it again.
+  const std::optional<ShownLine> lastLine() const;
   void advanceTo(std::int64_t now);
   std::optional<std::int64_t> nextDeadline() const { return noteGone_; }
 
@@ -73,6 +99,14 @@ class Aids {
   std::uint64_t clueAsked_ = 0;  // the game's revision when the clue was asked
   bool clueExact_ = false;
   bool overlayCapture_ = false;  // a press that closed a page: its release is spent
+  bool listening_ = false;
+  std::vector<Utterance> said_;
+  // As last said: where the game stood and the items carried.
+  std::int32_t placeSaid_ = kNoGame;
+  std::bitset<kItemCount> itemsSaid_;
+  bool endingSaid_ = false;
+  void sayWhatChanged(bool newLine);
+  void sayHistoryLine();
 };
 
 }  // namespace kravalon

@@ -33,6 +33,7 @@ constexpr std::int64_t timerInterval(Pace p) { return p == Pace::Slow ? 200 : 10
 struct Settings {
   Pace pace = Pace::Normal;
   bool reveal = false;  // hot-spots and active elements outlined
+  bool contrast = false;  // every speaker readable on the message line and in the history
   bool operator==(const Settings&) const = default;
 };
 

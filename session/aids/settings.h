@@ -4,6 +4,7 @@
 //   # Kravalon
 //   pace=normal      normal, slow or click
 //   reveal=off       on or off
+//   contrast=on      on or off; written only when on
 //
 // Blank lines, lines starting with # or ; and [sections] are passed over.
 #pragma once

@@ -27,6 +27,8 @@ const AidTexts kCzech = {
   .paceNotes = {"Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"},
   .revealOn = "Aktivní místa: ukázaná",
   .revealOff = "Aktivní místa: skrytá",
+  .contrastOn = "Vysoký kontrast: zapnutý",
+  .contrastOff = "Vysoký kontrast: vypnutý",
   .historyTitle = "Co zaznělo",
   .historyEmpty = "Zatím nezaznělo nic.",
   .historyKeys = "kolečko, šipky: posun   F3, Esc, klik: zavřít",
@@ -128,6 +130,14 @@ const AidTexts kCzech = {
   },
   .arrowToA = "Do budovy A",
   .arrowToB = "Do budovy B",
+  .focus = {
+    .roles = {"fotografie", "dveře", "cesta do druhé budovy", "řádek se zprávou", "otázka", "věc",
+              "tlačítko"},
+    .of = "z", .visited = "navštíveno", .nextLine = "další věta",
+    .items = {"peníze", "náboje", "bulka", "zapalovač", "chlupatý míč", "třídnice TL2", "puška",
+              "busta Komenského", "olej"},
+    .itemIn = "Nová věc: {item}", .itemOut = "Věc pryč: {item}",
+  },
 };
 
 // The places and people as the English lines call them; names keep their
@@ -155,6 +165,8 @@ const AidTexts kEnglish = {
   .paceNotes = {"Reading pace: normal (5 s)", "Reading pace: slow (10 s)", "Reading pace: on click"},
   .revealOn = "Hot-spots: shown",
   .revealOff = "Hot-spots: hidden",
+  .contrastOn = "High contrast: on",
+  .contrastOff = "High contrast: off",
   .historyTitle = "What was said",
   .historyEmpty = "Nothing has been said yet.",
   .historyKeys = "wheel, arrows: scroll   F3, Esc, click: close",
@@ -254,6 +266,13 @@ const AidTexts kEnglish = {
   },
   .arrowToA = "To building A",
   .arrowToB = "To building B",
+  .focus = {
+    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button"},
+    .of = "of", .visited = "visited", .nextLine = "next line",
+    .items = {"money", "bullets", "roll", "lighter", "hairy ball", "TL2 register", "rifle",
+              "bust of Comenius", "oil"},
+    .itemIn = "New item: {item}", .itemOut = "Item gone: {item}",
+  },
 };
 // clang-format on
 
@@ -268,7 +287,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
     f(h.what);
   }
   for (auto s : t.paceNotes) f(s);
-  for (auto s : {t.revealOn, t.revealOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
+  for (auto s : {t.revealOn, t.revealOff, t.contrastOn, t.contrastOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
                  t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,
                  t.endingName, t.clueTitle, t.clueAgain})
     f(s);
@@ -296,6 +315,11 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
   for (auto s : {p.clickLabelAt, p.clickLabel}) f(s);
   for (auto s : t.placeLabels) f(s);
   for (auto s : {t.arrowToA, t.arrowToB}) f(s);
+  const FocusWords& w = t.focus;
+  for (auto s : w.roles) f(s);
+  for (auto s : {w.of, w.visited, w.nextLine}) f(s);
+  for (auto s : w.items) f(s);
+  for (auto s : {w.itemIn, w.itemOut}) f(s);
 }
 
 std::optional<PlaceWords> placeWords(Lang lang, std::int32_t code) {

@@ -11,6 +11,7 @@
 
 #include "form/element.h"
 #include "form/lang.h"
+#include "session/aids/focus.h"
 #include "game/world/places.h"
 
 namespace kravalon::aid_text {
@@ -53,13 +54,22 @@ struct CluePhrases {
   std::string_view clickLabelAt, clickLabel;
 };
 
+// What is said of the focus and of the world's events, for a player who
+// plays by keys and listens.
+struct FocusWords {
+  std::array<std::string_view, static_cast<std::size_t>(Role::Count)> roles;  // in the order of Role
+  std::string_view of, visited, nextLine;
+  std::array<std::string_view, kItemCount> items;  // an item named on its own
+  std::string_view itemIn, itemOut;                 // {item} came into the strip, left it
+};
+
 struct AidTexts {
   // Help.
   std::string_view helpTitle;
   std::array<HelpLine, 16> help;
   // Settings and their notes.
   std::array<std::string_view, 3> paceNotes;  // normal, slow, click
-  std::string_view revealOn, revealOff;
+  std::string_view revealOn, revealOff, contrastOn, contrastOff;
   // History; `historyOf` joins the lines in view to their count: "1–20 z 45".
   std::string_view historyTitle, historyEmpty, historyKeys, historyOf;
   // Who says a line that names no speaker of its own.
@@ -78,6 +88,7 @@ struct AidTexts {
   // place codes 2 to 18, then the arrows to the plans of building A and B.
   std::array<std::string_view, 17> placeLabels;
   std::string_view arrowToA, arrowToB;
+  FocusWords focus;
 };
 
 const AidTexts& aidTexts(Lang lang);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -182,9 +183,29 @@ void drawCheckBox(Canvas c, Fonts& fonts, Rect r, const ElementDef& d, std::stri
 
 }  // namespace
 
+static double luminance(Rgb c) {
+  auto channel = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb readableOn(Rgb ink, Rgb band) {
+  for (int step = 0; contrast(ink, band) < 4.5 && step < 40; ++step)
+    ink = {static_cast<std::uint8_t>(ink.r * 9 / 10), static_cast<std::uint8_t>(ink.g * 9 / 10),
+           static_cast<std::uint8_t>(ink.b * 9 / 10)};
+  return ink;
+}
+
 struct Renderer::Impl {
   PictureSource* pictures;
   Fonts fonts;
+  bool highContrast = false;  // the aids' setting, for the frame being drawn
 
   explicit Impl(PictureSource* p) : pictures(p) {}
 
@@ -332,6 +353,7 @@ struct Renderer::Impl {
     std::string_view caption =
         e == El::Texty ? std::string_view(w.caption()) : text(w.lang(), captionText(e));
     Rgb ink = e == El::Texty ? w.captionColour() : d.fontColour;
+    if (e == El::Texty && highContrast) ink = readableOn(ink, d.colour);
     if (caption.empty()) return;
     const TextMask& m = fonts.text(d.font, caption);
     c.text(m, r.x + centred(r.w, m.width), r.y + centred(r.h, m.height), ink);
@@ -443,18 +465,6 @@ struct Renderer::Impl {
   }
 
   // [SECTION] The reading aids ---------------------------------------------
-
-  // What a click reaches: every shown element that takes a click or a
-  // press and is not covered where a click aims at it; the message line
-  // only while a line waits to follow.
-  static bool active(const WindowModel& w, El e) {
-    const ElementDef& d = def(e);
-    if (d.click == Handler::None && d.press == Handler::None) return false;
-    if (e == El::Texty && !w.timerEnabled()) return false;
-    if (!w.showing(e)) return false;
-    Rect r = windowRect(e);
-    return elementAt(w, r.x + r.w / 2, r.y + r.h / 2) == e;
-  }
 
   static constexpr Rgb kFreshFrame{255, 220, 0}, kVisitedFrame{0, 200, 255};
 
@@ -730,6 +740,9 @@ struct Renderer::Impl {
     }
   }
 
+  // What is written on the history's yellow page, as the setting asks.
+  Rgb ink(Rgb colour) const { return highContrast ? readableOn(colour, kYellow) : colour; }
+
   void drawHistory(Canvas c, const AidsLook& look, const aid_text::AidTexts& words) {
     std::string title(words.historyTitle);
     if (look.historyCount > 0)
@@ -740,13 +753,13 @@ struct Renderer::Impl {
     const int lineH = fonts.lineHeight(FontId::MonoBold11) + 2;
     int y = body.y + 4;
     if (look.historyInView.empty())
-      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, kNarrator);
+      c.text(fonts.text(FontId::MonoBold11, words.historyEmpty), body.x + 4, y, ink(kNarrator));
     for (const ShownLine& l : look.historyInView) {
-      c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, l.colour);
+      c.clipped(body).text(fonts.text(FontId::MonoBold11, l.text), 2, y, ink(l.colour));
       y += lineH;
     }
     const TextMask& keys = fonts.text(FontId::Sans11, words.historyKeys);
-    c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, kShadow);
+    c.text(keys, body.x + centred(body.w, keys.width), body.y + body.h - keys.height - 3, ink(kShadow));
   }
 
   // At the click pace nothing follows a line on its own: a small triangle at
@@ -792,14 +805,29 @@ struct Renderer::Impl {
 Renderer::Renderer(PictureSource* pictures) : impl_(std::make_unique<Impl>(pictures)) {}
 Renderer::~Renderer() = default;
 
+// Where the keys' focus stands in play: black, white, white, black, inside
+// the element's own rectangle, so it shows on a photograph, a plan, the
+// panel and the strip alike, and a redraw of the element covers it.
+static void drawFocusFrame(Canvas c, El e) {
+  const Rect r = intersect(windowRect(e), kWindowRect);
+  if (r.w < 8 || r.h < 8) return;
+  c.outline(r, kBlack);
+  c.outline(inset(r, 1), kWhite);
+  c.outline(inset(r, 2), kWhite);
+  c.outline(inset(r, 3), kBlack);
+}
+
 void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect clip) {
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
   if (impl_->pictures) impl_->pictures->keepOnlyShowing(w);
   if (!impl_->childrenCover(w, El::Okno, c.clip)) c.fill(c.clip, def(El::Okno).colour);
+  impl_->highContrast = ui.aids.settings.contrast;
+  c.fill(c.clip, def(El::Okno).colour);
   impl_->drawChildren(w, ui, c, El::Okno, 0, 0);
   if (ui.aids.settings.reveal && ui.aids.overlay == Overlay::None)
     impl_->drawOutlines(w, ui.aids, c);
+  if (ui.focusShown && ui.focused && ui.aids.overlay == Overlay::None) drawFocusFrame(c, *ui.focused);
   impl_->drawAids(w, ui.aids, c);
   if (ui.tooltip && ui.aids.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());

@@ -21,6 +21,13 @@ struct BoxGeometry {
   Rect no;
 };
 
+// How a colour stands out against another, as the web's accessibility
+// guidelines reckon it: 1 for none, 21 for black on white.
+double contrast(Rgb a, Rgb b);
+// The ink darkened, its hue kept, until it reads at 4.5:1 on the band; an
+// ink that already does is left as it is, so each speaker keeps a colour.
+Rgb readableOn(Rgb ink, Rgb band);
+
 class Renderer {
  public:
   explicit Renderer(PictureSource* pictures = nullptr);
