@@ -11,14 +11,14 @@ namespace kravalon {
 bool SpeechQueue::add(std::string text, Said kind) {
   bool stop = false;
   if (kind == Said::Focus) {
-    std::erase_if(waiting_, [](const Utterance& u) { return u.kind == Said::Focus && !u.lang; });
+    std::erase_if(waiting_, [](const SpeechItem& u) { return u.kind == Said::Focus && !u.lang; });
     stop = current_ == Said::Focus;
   }
   waiting_.push_back({kind, std::move(text), std::nullopt});
   if (waiting_.size() > kMostWaiting) {
     // A change of language is kept: the lines after it are in that language.
     auto oldest = std::find_if(waiting_.begin(), waiting_.end(),
-                               [](const Utterance& u) { return !u.lang; });
+                               [](const SpeechItem& u) { return !u.lang; });
     waiting_.erase(oldest);
   }
   return stop;
@@ -26,9 +26,9 @@ bool SpeechQueue::add(std::string text, Said kind) {
 
 void SpeechQueue::addLang(Lang lang) { waiting_.push_back({Said::Message, {}, lang}); }
 
-std::optional<Utterance> SpeechQueue::next() {
+std::optional<SpeechItem> SpeechQueue::next() {
   if (busy() || waiting_.empty()) return std::nullopt;
-  Utterance u = std::move(waiting_.front());
+  SpeechItem u = std::move(waiting_.front());
   waiting_.erase(waiting_.begin());
   current_ = u.kind;
   return u;
@@ -83,7 +83,7 @@ void SpeechThread::serve(const std::shared_ptr<Shared>& s, std::unique_ptr<Voice
         s->queue.finished();
         continue;
       }
-    } else if (std::optional<Utterance> u = s->queue.next()) {
+    } else if (std::optional<SpeechItem> u = s->queue.next()) {
       hold.unlock();
       const bool ok = u->lang ? voice->setLang(*u->lang) : voice->start(u->text);
       hold.lock();

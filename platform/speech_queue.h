@@ -21,7 +21,7 @@
 namespace kravalon {
 
 // A line to say, or the language of the lines after it.
-struct Utterance {
+struct SpeechItem {
   Said kind = Said::Message;
   std::string text;
   std::optional<Lang> lang;  // set: not a line, the language from here on
@@ -41,7 +41,7 @@ class SpeechQueue {
   void addLang(Lang lang);
   // The next thing for the service, taken as being said; nothing while the
   // service is busy or nothing waits.
-  std::optional<Utterance> next();
+  std::optional<SpeechItem> next();
   // What was being said ended, or was stopped.
   void finished() { current_.reset(); }
   bool busy() const { return current_.has_value(); }
@@ -49,7 +49,7 @@ class SpeechQueue {
   void clear();
 
  private:
-  std::vector<Utterance> waiting_;  // short: a vector beats a deque in code size
+  std::vector<SpeechItem> waiting_;  // short: a vector beats a deque in code size
   std::optional<Said> current_;
 };
 

@@ -613,6 +613,8 @@ void endingWithClue(TOkno& g, UiState& ui) {
 void endingWithClueInEnglish(TOkno& g, UiState& ui) {
   endingByText(g, ui);
   ui.aids.clue = "Done, A2 is ablaze! The \"Start new game\" button starts a new game.";
+}
+
 // Where the keys' focus stands, once they have moved it: a door on a plan,
 // the photograph, a question, an item.
 void focused(UiState& ui, El e) {

@@ -607,7 +607,7 @@ struct Renderer::Impl {
     std::size_t n = 0;
     std::uint32_t active = 0;
     for (const ElementDef& d : kLayout)
-      if (d.parent == plan && this->active(w, d.id) && n < kMostSpots) {
+      if (d.parent == plan && kravalon::active(w, d.id) && n < kMostSpots) {
         active |= 1u << n;
         spots[n] = d.id;
         frames[n++] = windowRect(d.id);
@@ -665,7 +665,7 @@ struct Renderer::Impl {
 
   void drawOutlines(const WindowModel& w, const AidsLook& look, Canvas c) {
     for (const ElementDef& d : kLayout)
-      if (active(w, d.id)) outlineActive(c, windowRect(d.id), visitedSpot(look, d.id));
+      if (kravalon::active(w, d.id)) outlineActive(c, windowRect(d.id), visitedSpot(look, d.id));
     for (El plan : {El::PlanA, El::PlanB})
       if (w.showing(plan)) drawPlanLabels(w, look, c, plan);
   }
