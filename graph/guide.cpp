@@ -105,10 +105,14 @@ bool isWalk(const Move& m) {
   return parent == El::PlanA || parent == El::PlanB;
 }
 
-Way wayFrom(const TOkno& g, const DistanceTable& t) {
+namespace {
+
+// Where the game is not being played: the notice, the about page, no game
+// yet, the ending. Each has one thing to do, or nothing.
+std::optional<Way> outsidePlay(const TOkno& g) {
   using S = Way::Situation;
-  Way w;
   auto single = [&](S s, El e) {
+    Way w;
     w.situation = s;
     w.next = w.goal = Move{Move::Kind::Click, e};
     w.goalPlace = g.stav.Misto;
@@ -123,23 +127,18 @@ Way wayFrom(const TOkno& g, const DistanceTable& t) {
   if (g.okno.visible(El::OHre)) return single(S::AboutPage, El::OKi);
   if (g.stav.Misto == kNoGame) return single(S::NoGame, El::NewGame);
   if (g.okno.visible(El::Ending)) {
+    Way w;
     w.situation = S::Ending;
     return w;
   }
+  return std::nullopt;
+}
 
-  std::optional<Stride> step;
-  if (auto d = distanceOf(g, t))
-    step = stepDown(g, *d, t);
-  else
-    step = searchFor(g, t);
-  if (!step) return w;  // Lost
-  w.situation = S::Playing;
-  w.next = step->move;
-  w.remaining = step->remaining;
-
-  // Down the way to the first thing done rather than walked.
+// Down the way from its first step to the first thing done rather than
+// walked: that is where the player is sent.
+void goalOf(Way& w, const TOkno& g, const DistanceTable& t) {
   TOkno at = g;
-  Move m = step->move;
+  Move m = *w.next;
   for (int i = 0; i < kLookAhead && isWalk(m); ++i) {
     apply(at, m);
     auto d = distanceOf(at, t);
@@ -149,6 +148,23 @@ Way wayFrom(const TOkno& g, const DistanceTable& t) {
   }
   w.goal = m;
   w.goalPlace = at.stav.Misto;
+}
+
+}  // namespace
+
+Way wayFrom(const TOkno& g, const DistanceTable& t) {
+  if (auto w = outsidePlay(g)) return *w;
+  Way w;
+  std::optional<Stride> step;
+  if (auto d = distanceOf(g, t))
+    step = stepDown(g, *d, t);
+  else
+    step = searchFor(g, t);
+  if (!step) return w;  // Lost
+  w.situation = Way::Situation::Playing;
+  w.next = step->move;
+  w.remaining = step->remaining;
+  goalOf(w, g, t);
   return w;
 }
 

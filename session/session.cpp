@@ -52,25 +52,25 @@ void addElement(std::vector<Rect>& rects, std::optional<El> e) {
 
 }  // namespace
 
-void Session::changes(std::vector<Rect>& rects) {
-  rects.clear();
-  auto whole = [&rects] {
-    rects.assign(1, kWindowRect);
-  };
+// Where the window's own elements changed: shown or hidden, ticked, the line.
+void Session::modelChanges(std::vector<Rect>& rects) const {
   const WindowModel& now = game_.okno;
   const WindowModel& was = drawnModel_;
-  if (now.lang() != was.lang()) return whole();
   // An element's children lie inside its rectangle, so its own covers them.
   for (const ElementDef& d : kLayout) {
     if (now.visible(d.id) != was.visible(d.id)) add(rects, windowRect(d.id));
     if (d.kind == Kind::CheckBox && now.checked(d.id) != was.checked(d.id))
       add(rects, windowRect(d.id));
   }
-  const UiState& look = ui_.state();
-  const bool marked = look.aids.settings.pace == Pace::Click;  // a line waiting is marked
+  const bool marked = ui_.state().aids.settings.pace == Pace::Click;  // a line waiting is marked
   if (now.caption() != was.caption() || now.captionColour() != was.captionColour() ||
       (marked && now.timerEnabled() != was.timerEnabled()))
     add(rects, windowRect(El::Texty));
+}
+
+// Where the look around them changed: hover, press, focus, tooltip, box.
+void Session::lookChanges(std::vector<Rect>& rects) const {
+  const UiState& look = ui_.state();
   auto frame = [](const UiState& l) { return l.focusShown ? l.focused : std::nullopt; };
   for (auto [a, b] : {std::pair{look.hovered, drawnLook_.hovered},
                       std::pair{look.pressed, drawnLook_.pressed},
@@ -90,11 +90,14 @@ void Session::changes(std::vector<Rect>& rects) {
     if (box.up) add(rects, renderer_.boxGeometry(box).box);
     if (drawnBox.up) add(rects, renderer_.boxGeometry(drawnBox).box);
   }
-  // The reading aids: a page, the hint box or a note that came or went is
-  // drawn with the whole window; so is every change while the hot-spots are
-  // outlined, as their frames follow more of the game than any one element.
-  // The places visited are seen only while outlined.
-  const AidsLook& aids = look.aids;
+}
+
+// The reading aids: a page, the clue box or a note that came or went is
+// drawn with the whole window; so is every change while the hot-spots are
+// outlined, as their frames follow more of the game than any one element.
+// The places visited are seen only while outlined.
+bool Session::aidsAskForAll(bool elsewhere) {
+  const AidsLook& aids = ui_.state().aids;
   AidsLook& drawnAids = drawnLook_.aids;
   const bool outlined = aids.settings.reveal || drawnAids.settings.reveal;
   const bool aidsChanged = aids != drawnAids;
@@ -102,8 +105,17 @@ void Session::changes(std::vector<Rect>& rects) {
   drawnAids.visited = aids.visited;
   const bool seenChanged = aids != drawnAids;
   drawnAids.visited = drawnVisited;
-  if (seenChanged || (outlined && (aidsChanged || !rects.empty()))) return whole();
-  if (rects.size() > kMostRects) return whole();
+  return seenChanged || (outlined && (aidsChanged || elsewhere));
+}
+
+void Session::changes(std::vector<Rect>& rects) {
+  rects.clear();
+  if (game_.okno.lang() == drawnModel_.lang()) {
+    modelChanges(rects);
+    lookChanges(rects);
+    if (!aidsAskForAll(!rects.empty()) && rects.size() <= kMostRects) return;
+  }
+  rects.assign(1, kWindowRect);
 }
 
 // What the look was when last drawn, kept in members that hold on to their

@@ -93,6 +93,11 @@ class Session final : private YesNo {
   std::optional<bool> ask(std::string_view text, std::string_view caption) override;
   // Where what is shown now differs from what was drawn last, into `rects`.
   void changes(std::vector<Rect>& rects);
+  void modelChanges(std::vector<Rect>& rects) const;
+  void lookChanges(std::vector<Rect>& rects) const;
+  // Whether the aids need the whole window drawn; `elsewhere` when anything
+  // else changed too.
+  bool aidsAskForAll(bool elsewhere);
   void remember();
 
   YesNo* questions_;

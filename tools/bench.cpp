@@ -155,20 +155,24 @@ void rawDecode(std::span<const std::uint8_t> jpeg, std::vector<std::uint32_t>& i
   jpeg_destroy_decompress(&cinfo);
 }
 
-// A place in the middle of the game (its photograph, the questions, three
-// things carried and a line of the exchange) drawn whole and after a new
-// line, against what any window pays to show a frame at all: clear it and
-// copy it out.
+// A place in the middle of the game: its photograph, the questions, three
+// things carried.
+void inTheMiddleOfTheGame(TOkno& game) {
+  game.okno.hide(El::VAROVANI);
+  game.okno.show(El::Panel7);
+  game.stav.Misto = 7;
+  for (int i = index(kFirstQuestion); i <= index(kLastQuestion); ++i) game.okno.show(static_cast<El>(i));
+  for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
+}
+
+// That place (and a line of the exchange) drawn whole and after a new line,
+// against what any window pays to show a frame at all: clear it and copy it
+// out.
 void benchDrawing(int rounds, bool json) {
   FixedAnswer no{false};
   Session session(&no);
   TOkno& game = session.game();
-  game.okno.hide(El::VAROVANI);
-  game.okno.show(El::Panel7);
-  game.stav.Misto = 7;
-  for (int i = index(El::SpeedButton1); i <= index(El::SpeedButton6); ++i)
-    game.okno.show(static_cast<El>(i));
-  for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
+  inTheMiddleOfTheGame(game);
   session.draw();
 
   Framebuffer cleared;
@@ -198,12 +202,7 @@ void countSteadyFrames(int rounds, bool json) {
   FixedAnswer no{false};
   Session session(&no);
   TOkno& game = session.game();
-  game.okno.hide(El::VAROVANI);
-  game.okno.show(El::Panel7);
-  game.stav.Misto = 7;
-  for (int i = index(El::SpeedButton1); i <= index(El::SpeedButton6); ++i)
-    game.okno.show(static_cast<El>(i));
-  for (El item : {El::Naboje, El::Penize, El::Bulka}) game.okno.show(item);
+  inTheMiddleOfTheGame(game);
   const Rect question = windowRect(El::SpeedButton1);
   std::int64_t now = 0;
   auto frames = [&](bool counted) {

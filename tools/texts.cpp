@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -108,52 +109,80 @@ void printShared(kravalon::Lang lang) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  using namespace kravalon;
+namespace {
+
+using namespace kravalon;
+
+enum class Dump { Everything, Catalogue, Labels, Shared };
+
+struct Options {
   Lang lang = Lang::Cs;
-  bool labels = false, catalogue = false, sharedLines = false, ok = true;
-  for (int i = 1; i < argc && ok; ++i) {
-    if (std::strcmp(argv[i], "--labels") == 0 && !catalogue && !sharedLines) {
-      labels = true;
-    } else if (std::strcmp(argv[i], "--catalogue") == 0 && !labels && !sharedLines) {
-      catalogue = true;
-    } else if (std::strcmp(argv[i], "--shared") == 0 && !labels && !catalogue) {
-      sharedLines = true;
-    } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && langNamed(argv[i + 1])) {
-      lang = *langNamed(argv[++i]);
-    } else {
-      ok = false;
+  Dump dump = Dump::Everything;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto choose = [&](Dump d) {
+      if (o.dump != Dump::Everything) return false;  // one of them at most
+      o.dump = d;
+      return true;
+    };
+    if (arg == "--lang" && i + 1 < argc && langNamed(argv[i + 1])) {
+      o.lang = *langNamed(argv[++i]);
+    } else if (!((arg == "--labels" && choose(Dump::Labels)) ||
+                 (arg == "--catalogue" && choose(Dump::Catalogue)) ||
+                 (arg == "--shared" && choose(Dump::Shared)))) {
+      return std::nullopt;
     }
   }
-  if (!ok) {
-    std::fprintf(stderr, "usage: %s [--lang cs|en] [--catalogue | --labels | --shared]\n", argv[0]);
-    return 2;
-  }
-  if (sharedLines) {
-    printShared(lang);
-    return 0;
-  }
-  auto say = [lang](TextId id) { return std::string(text(lang, id)); };
-  const std::string polite = say(politeLine41Text());
-  if (catalogue) {
-    for (std::uint32_t n = 0; n < kMessageCount; ++n)
-      std::printf("%u\t%s\n", n, say(lineText(n)).c_str());
-    std::printf("41\t%s\n", polite.c_str());
-    return 0;
-  }
-  if (!labels) {
-    for (std::uint32_t n = 0; n < kMessageCount; ++n) std::printf("%s\n", say(lineText(n)).c_str());
-    std::printf("%s\n", polite.c_str());
-  }
+  return o;
+}
+
+// Every line by number, the polite variant of 41 after them.
+void printCatalogue(Lang lang, bool numbered) {
+  auto line = [&](std::uint32_t n, TextId id) {
+    const std::string t(text(lang, id));
+    if (numbered)
+      std::printf("%u\t%s\n", n, t.c_str());
+    else
+      std::printf("%s\n", t.c_str());
+  };
+  for (std::uint32_t n = 0; n < kMessageCount; ++n) line(n, lineText(n));
+  line(41, politeLine41Text());
+}
+
+// The labels' captions; with `where`, each with its panel, name, face and width.
+void printLabels(Lang lang, bool where) {
   for (const ElementDef& e : kLayout) {
     if (e.kind != Kind::Label) continue;
-    const std::string caption = say(captionText(e.id));
-    if (labels)
+    const std::string caption(text(lang, captionText(e.id)));
+    if (where)
       std::printf("%s\t%s\t%s\t%d\t%s\n", def(e.parent).name, e.name, fontName(e.font),
                   e.rect.w, caption.c_str());
     else
       std::printf("%s\n", caption.c_str());
   }
-  if (!labels) aid_text::forEachText(aid_text::aidTexts(lang), print);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto o = parse(argc, argv);
+  if (!o) {
+    std::fprintf(stderr, "usage: %s [--lang cs|en] [--catalogue | --labels | --shared]\n", argv[0]);
+    return 2;
+  }
+  switch (o->dump) {
+    case Dump::Shared: printShared(o->lang); break;
+    case Dump::Catalogue: printCatalogue(o->lang, true); break;
+    case Dump::Labels: printLabels(o->lang, true); break;
+    case Dump::Everything:
+      printCatalogue(o->lang, false);
+      printLabels(o->lang, false);
+      aid_text::forEachText(aid_text::aidTexts(o->lang), print);
+      break;
+  }
   return 0;
 }
