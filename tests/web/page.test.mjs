@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Driver, playThrough } from './lib/driver.mjs';
+import { Driver, playThrough, stepper } from './lib/driver.mjs';
 import { canvasBox, canvasPixels, countFrames, GAME, launch, open, paths, resize, Twin } from './lib/page.mjs';
 import { compareScaled, decodePng } from './lib/png.mjs';
 
@@ -131,16 +131,9 @@ with zipfile.ZipFile(sys.argv[1]) as z:
 describe('a whole game with the mouse', () => {
   let twin;
   const play = playThrough(paths.explore);
-  let next = 0;
 
   // Plays on up to and including the first command `until` accepts.
-  async function playUntil(until = () => false) {
-    while (next < play.length) {
-      const words = play[next++];
-      await perform(words);
-      if (until(words)) return;
-    }
-  }
+  const { playUntil, take } = stepper(play, (words) => perform(words));
 
   async function perform([verb, ...rest]) {
     switch (verb) {
@@ -154,7 +147,7 @@ describe('a whole game with the mouse', () => {
       // Real time does what the driver's ticks do.
       case 'tick': await twin.wait(100 * Number(rest[0] ?? 1)); break;
       case 'answer': {
-        const [click, element] = play[next++];
+        const [click, element] = take();
         assert.deepEqual([click, element], ['click', 'NewGame'], 'an answer is for a new game');
         await twin.press('NewGame', 'left', { opensBox: true });
         await twin.key(rest[0] === 'yes' ? 'Return' : 'Escape', { closesBox: true });

@@ -6,7 +6,7 @@
 // filling the screen at whole device pixels without scrolling or zooming.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { playThrough } from './lib/driver.mjs';
+import { playThrough, stepper } from './lib/driver.mjs';
 import { launch, paths } from './lib/page.mjs';
 import { assertFills, DEVICES, TouchTwin } from './lib/touch.mjs';
 
@@ -25,16 +25,10 @@ for (const [device, size] of Object.entries(DEVICES)) {
   describe(`a whole game by touch on ${device}`, () => {
     let twin;
     const play = playThrough(paths.explore);
-    let next = 0;
     let rights = 0;
 
-    async function playUntil(until = () => false) {
-      while (next < play.length) {
-        const words = play[next++];
-        await perform(words);
-        if (until(words)) return;
-      }
-    }
+    // Plays on up to and including the first command `until` accepts.
+    const { playUntil, take } = stepper(play, (words) => perform(words));
 
     // A right press is a long press or, every other time, a two-finger tap.
     async function right(name) {
@@ -56,7 +50,7 @@ for (const [device, size] of Object.entries(DEVICES)) {
           break;
         case 'tick': await twin.wait(100 * Number(rest[0] ?? 1)); break;
         case 'answer': {
-          const [click, element] = play[next++];
+          const [click, element] = take();
           assert.deepEqual([click, element], ['click', 'NewGame'], 'an answer is for a new game');
           await answer(rest[0] === 'yes' ? 'Ano' : 'Ne');
           break;

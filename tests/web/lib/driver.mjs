@@ -59,6 +59,23 @@ export class Driver {
 }
 
 // The shortest play-through as driver commands, one array of words each.
+// Steps through a play-through with `perform`: playUntil() performs the
+// commands up to and including the first that `until` accepts, and take()
+// hands out the next command itself, for a step that is two commands.
+export function stepper(play, perform) {
+  let next = 0;
+  return {
+    async playUntil(until = () => false) {
+      while (next < play.length) {
+        const words = play[next++];
+        await perform(words);
+        if (until(words)) return;
+      }
+    },
+    take: () => play[next++],
+  };
+}
+
 export function playThrough(explore) {
   return execFileSync(explore, ['--play'], { encoding: 'utf8' })
     .split('\n')
