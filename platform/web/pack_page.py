@@ -6,6 +6,7 @@ first frame comes sooner:
   element before the script, still in base64, which the page's own script
   decodes: fetching a megabyte data: URL back cost more than all the rest of
   the start;
+- lines that are only a comment go;
 - with --defer FILE..., the bytes of each FILE are cut out of the program's
   initial memory and go into a second inert element after the script, with
   the addresses they belong at. The page fills them in once the parser has
@@ -28,6 +29,9 @@ import sys
 
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
 DATA_SECTION, DATA_COUNT_SECTION = 11, 12
+# A line that is only a comment, the shell's own or emcc's, is for readers of
+# the source, not for the player's download.
+COMMENT_LINE = re.compile(r"^[ \t]*//[^\n]*\n", re.M)
 
 
 def fail(why):
@@ -163,6 +167,7 @@ def main():
         wasm, places = cut(wasm, deferred)
     program = base64.b64encode(wasm).decode()
     html = DATA_URL.sub('"data:application/octet-stream;base64,"', html, count=1)
+    html = COMMENT_LINE.sub("", html)
     marks = ("<!--kravalon-program-->", "<!--kravalon-deferred-->")
     if any(html.count(m) != 1 for m in marks):
         fail(f"the shell of {page} lacks the marks {' and '.join(marks)}")
