@@ -44,11 +44,6 @@ void Aids::say(std::string_view text, bool focus) {
   if (listening_ && !text.empty()) said_.push_back({std::string(text), focus});
 }
 
-const std::optional<ShownLine> Aids::lastLine() const {
-  if (history_.empty()) return std::nullopt;
-  return history_.back();
-}
-
 // In the order the player meets them: the place come to, the line it shows,
 // the items that came or went with it, the ending.
 void Aids::namePlace(bool sayIt) {

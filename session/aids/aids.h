@@ -76,8 +76,8 @@ class Aids {
   // Names the place the game stands in now, or, when the focus names it,
   // only notes it as named: no place is named twice.
   void namePlace(bool sayIt);
-  // The last line shown, for saying it again.
-  const std::optional<ShownLine> lastLine() const;
+  // The last line shown, for saying it again; nothing before the first.
+  const ShownLine* lastLine() const { return history_.empty() ? nullptr : &history_.back(); }
   void advanceTo(std::int64_t now);
   std::optional<std::int64_t> nextDeadline() const { return noteGone_; }
 
