@@ -154,8 +154,9 @@ const AidTexts kCzech = {
   .arrowToB = "Do budovy B",
   .focus = {
     .roles = {"fotografie", "dveře", "cesta do druhé budovy", "řádek se zprávou", "otázka", "věc",
-              "tlačítko"},
+              "tlačítko", "zaškrtávací políčko"},
     .of = "z", .visited = "navštíveno", .nextLine = "další věta",
+    .ticked = "zaškrtnuto", .unticked = "nezaškrtnuto",
     .items = {"peníze", "náboje", "bulka", "zapalovač", "chlupatý míč", "třídnice TL2", "puška",
               "busta Komenského", "olej"},
     .itemIn = "Nová věc: {item}", .itemOut = "Věc pryč: {item}",
@@ -311,8 +312,10 @@ const AidTexts kEnglish = {
   .arrowToA = "To building A",
   .arrowToB = "To building B",
   .focus = {
-    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button"},
+    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button",
+              "check box"},
     .of = "of", .visited = "visited", .nextLine = "next line",
+    .ticked = "ticked", .unticked = "not ticked",
     .items = {"money", "bullets", "roll", "lighter", "hairy ball", "TL2 register", "rifle",
               "bust of Comenius", "oil"},
     .itemIn = "New item: {item}", .itemOut = "Item gone: {item}",
@@ -366,7 +369,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
   for (auto s : {t.arrowToA, t.arrowToB}) f(s);
   const FocusWords& w = t.focus;
   for (auto s : w.roles) f(s);
-  for (auto s : {w.of, w.visited, w.nextLine}) f(s);
+  for (auto s : {w.of, w.visited, w.nextLine, w.ticked, w.unticked}) f(s);
   for (auto s : w.items) f(s);
   for (auto s : {w.itemIn, w.itemOut}) f(s);
 }

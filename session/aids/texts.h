@@ -63,7 +63,7 @@ struct CluePhrases {
 // plays by keys and listens.
 struct FocusWords {
   std::array<std::string_view, static_cast<std::size_t>(Role::Count)> roles;  // in the order of Role
-  std::string_view of, visited, nextLine;
+  std::string_view of, visited, nextLine, ticked, unticked;
   std::array<std::string_view, kItemCount> items;  // an item named on its own
   std::string_view itemIn, itemOut;                 // {item} came into the strip, left it
 };
