@@ -78,9 +78,8 @@ void Aids::sayWhatChanged(bool newLine) {
     const bool carried = game_.okno.visible(static_cast<El>(index(kFirstItem) + static_cast<int>(i)));
     if (carried == itemsSaid_[i]) continue;
     itemsSaid_[i] = carried;
-    std::string words(carried ? t.focus.itemIn : t.focus.itemOut);
-    words.replace(words.find("{item}"), 6, t.focus.items[i]);
-    say(words);
+    const aid_text::Gap item[] = {{"item", t.focus.items[i]}};
+    say(aid_text::fillGaps(carried ? t.focus.itemIn : t.focus.itemOut, item));
   }
   const bool ending = game_.okno.visible(El::Ending);
   if (ending && !endingSaid_) {

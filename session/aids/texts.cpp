@@ -327,6 +327,22 @@ const AidTexts kEnglish = {
 
 const AidTexts& aidTexts(Lang lang) { return lang == Lang::En ? kEnglish : kCzech; }
 
+std::string fillGaps(std::string_view phrase, std::span<const Gap> named) {
+  std::string out;
+  for (std::size_t i = 0; i < phrase.size();) {
+    std::size_t close = phrase[i] == '{' ? phrase.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += phrase[i++];
+      continue;
+    }
+    std::string_view name = phrase.substr(i + 1, close - i - 1);
+    for (const auto& [n, v] : named)
+      if (n == name) out += v;
+    i = close + 1;
+  }
+  return out;
+}
+
 std::string helpWords(const HelpLine& h) {
   return h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what);
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/element.h"
 #include "form/lang.h"
@@ -97,6 +99,10 @@ struct AidTexts {
 };
 
 const AidTexts& aidTexts(Lang lang);
+// A phrase with its {gaps} filled by name; a gap of no name given is left
+// out.
+using Gap = std::pair<std::string_view, std::string_view>;
+std::string fillGaps(std::string_view phrase, std::span<const Gap> named);
 // A line of the help as it is read out: "F1: this help".
 std::string helpWords(const HelpLine& h);
 
