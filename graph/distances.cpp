@@ -5,7 +5,7 @@
 namespace kravalon {
 namespace {
 
-constexpr std::uint8_t kMagic[4] = {'K', 'R', 'D', '1'};
+constexpr std::uint8_t kMagic[4] = {'K', 'R', 'D', '2'};
 constexpr std::size_t kKeyBytes = 6;
 constexpr std::size_t kHeader = 8;
 
@@ -24,7 +24,7 @@ DistanceTable::DistanceTable(std::span<const std::uint8_t> stored) {
 
 std::uint64_t DistanceTable::keyAt(std::size_t i) const {
   std::uint64_t k = 0;
-  for (std::size_t b = 0; b < kKeyBytes; ++b) k |= std::uint64_t{keys_[i * kKeyBytes + b]} << (8 * b);
+  for (std::size_t b = 0; b < kKeyBytes; ++b) k |= std::uint64_t{keys_[b * count_ + i]} << (8 * b);
   return k;
 }
 
@@ -47,8 +47,8 @@ std::vector<std::uint8_t> DistanceTable::pack(std::vector<std::pair<std::uint64_
           d.end());
   std::vector<std::uint8_t> out(kMagic, kMagic + 4);
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(d.size() >> (8 * i)));
-  for (const auto& [key, _] : d)
-    for (std::size_t b = 0; b < kKeyBytes; ++b) out.push_back(static_cast<std::uint8_t>(key >> (8 * b)));
+  for (std::size_t b = 0; b < kKeyBytes; ++b)
+    for (const auto& [key, _] : d) out.push_back(static_cast<std::uint8_t>(key >> (8 * b)));
   for (const auto& [_, dist] : d) out.push_back(static_cast<std::uint8_t>(std::min(dist, 255)));
   return out;
 }

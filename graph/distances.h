@@ -2,9 +2,11 @@
 // the effort of its actions (graph/moves.h), without a new game: made once by the explorer and built into the
 // program, so the game never walks its whole state graph while it runs.
 //
-// Stored as: "KRD1", the number of states (4 bytes, little-endian), each
-// state's key (6 bytes, little-endian, ascending), then each state's
-// distance (1 byte), in the same order.
+// Stored as: "KRD2", the number of states (4 bytes, little-endian), the
+// states' keys (6 bytes each, ascending) byte by byte: every key's lowest
+// byte, then every key's next, up to the highest; then each state's
+// distance (1 byte), in the same order. Sorted keys share their high bytes,
+// so stored a byte at a time they pack to a quarter of what whole keys do.
 #pragma once
 
 #include <cstdint>
