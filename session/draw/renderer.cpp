@@ -817,6 +817,24 @@ static void drawFocusFrame(Canvas c, El e) {
   c.outline(inset(r, 3), kBlack);
 }
 
+// The pad's pointer: an arrow with its tip on the spot, white inside a black
+// edge, so it shows on every picture and band.
+constexpr std::array<std::string_view, 13> kPointerArrow = {
+    "B",        "BB",       "BWB",      "BWWB",     "BWWWB",    "BWWWWB",   "BWWWWWB",
+    "BWWWWWWB", "BWWWBBBB", "BWBWB",    "BB BWB",   "B   BWB",  "     BB"};
+
+static void drawPointer(Canvas c, PointerSpot at) {
+  for (std::size_t row = 0; row < kPointerArrow.size(); ++row)
+    for (std::size_t col = 0; col < kPointerArrow[row].size(); ++col)
+      if (const char p = kPointerArrow[row][col]; p != ' ')
+        c.put(at.x + static_cast<int>(col), at.y + static_cast<int>(row),
+              pack(p == 'B' ? kBlack : kWhite));
+}
+
+Rect Renderer::pointerBox(PointerSpot at) {
+  return intersect({at.x, at.y, 8, static_cast<int>(kPointerArrow.size())}, kWindowRect);
+}
+
 void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect clip) {
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
@@ -831,6 +849,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   impl_->drawAids(w, ui.aids, c);
   if (ui.tooltip && ui.aids.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
+  if (ui.pointer) drawPointer(c, *ui.pointer);
 }
 
 Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip); }
