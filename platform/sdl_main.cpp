@@ -34,6 +34,7 @@
 #include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
+#include "platform/sdl_pad.h"
 #include "platform/settings_file.h"
 #include "platform/speech.h"
 #include "platform/speech_follow.h"
@@ -216,6 +217,7 @@ class Shell {
     static_assert(kinds.size() == kCursors.size());
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     connection_ = x11Connection(window_);
+    pads_.start();
     while (turn()) {
     }
   }
@@ -254,6 +256,7 @@ class Shell {
     std::optional<std::int64_t> wait;
     if (auto due = session_.nextWake()) wait = std::max<std::int64_t>(0, *due - now());
     int timeout = wait ? static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)) : -1;
+    if (auto pads = pads_.wakeWithin(now())) timeout = timeout < 0 ? *pads : std::min(timeout, *pads);
     if (!connection_) return timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
     if (timeout == 0) return 0;
     // Drawing may have read events off the connection into Xlib's own queue,
@@ -262,13 +265,16 @@ class Shell {
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return SDL_PollEvent(&ev);
 #if defined(SDL_VIDEO_DRIVER_X11)
-    pollfd fd{.fd = *connection_, .events = POLLIN, .revents = 0};
-    poll(&fd, 1, timeout);
+    std::array<pollfd, 2> fds{pollfd{.fd = *connection_, .events = POLLIN, .revents = 0},
+                              pollfd{.fd = pads_.hotplug().value_or(-1), .events = POLLIN, .revents = 0}};
+    poll(fds.data(), fds.size(), timeout);
+    if (fds[1].revents & POLLIN) pads_.drainHotplug(now());
 #endif
     return SDL_PollEvent(&ev);
   }
 
   void handle(const SDL_Event& ev) {
+    if (pads_.handle(ev, session_.ui())) return;
     switch (ev.type) {
       case SDL_QUIT: session_.close(); break;
       case SDL_WINDOWEVENT: handleWindow(ev.window); break;
@@ -394,6 +400,7 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
+  SdlPads pads_;
   std::optional<SpeechFollow> follow_;
   std::optional<std::string> settingsFile_ = settingsPath();
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at

@@ -171,16 +171,15 @@ void Ui::hidePad() {
 void Ui::trigger(double pressed) {
   stepPointer();  // what the old pull moved, before the new one counts
   pointer_.trigger = pressed;
-  padUsed_ = true;
 }
 
 void Ui::stick(double x, double y) {
-  padUsed_ = true;
   stepPointer();
   Pointer& p = pointer_;
   p.stickX = x;
   p.stickY = y;
   if (stickLean(x, y) > 0) {
+    padUsed_ = true;  // a stick that rests a little off centre is not use
     if (!p.leaningSince) {
       if (!state_.pointer) {
         // It comes up where the eye already is: the focus the pad or the
