@@ -99,6 +99,30 @@ EM_JS(void, kravalon_listen, (), {
   });
 });
 
+// Pads, by the Gamepad API's standard mapping, read once a frame from the
+// moment one is connected until none is (frames stop while the page is
+// hidden): to kravalon_pad, a button down (0) or up (1) in session/pad.h's
+// order, the left stick (2) or the right trigger (3).
+EM_JS(void, kravalon_listen_pads, (), {
+  var was = [], on = 0;
+  function look() {
+    var tell = Module["_kravalon_pad"];
+    on = 0;
+    for (var p of navigator.getGamepads()) {
+      if (!p || p.mapping != "standard") continue;
+      var w = was[p.index] = was[p.index] || [], b = p.buttons, x = p.axes[0], y = p.axes[1];
+      [0, 1, 2, 3, 9, 8, 4, 5, 12, 13, 14, 15].forEach(function (n, k) {
+        if (b[n].pressed != !!w[k]) tell((w[k] = b[n].pressed) ? 0 : 1, k, 0, 0);
+      });
+      if (x != w.x || y != w.y) tell(2, 0, w.x = x, w.y = y);
+      if (b[7].value != w.t) tell(3, 0, w.t = b[7].value, 0);
+      on = 1;
+    }
+    if (on) on = requestAnimationFrame(look);
+  }
+  addEventListener("gamepadconnected", function () { on = on || requestAnimationFrame(look); });
+});
+
 // Whether the page has filled in the pictures it carries after the program
 // (see shell.html.in).
 EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn"]; });
@@ -170,6 +194,20 @@ class Page {
     emscripten_set_visibilitychange_callback(this, false, &Page::visibility);
     kravalon_listen_leaving();
     kravalon_listen();
+    kravalon_listen_pads();
+    settle();
+  }
+
+  // What kravalon_listen_pads hands on. Before the pictures are in, nothing:
+  // a pad is seldom that quick, and holding its stick's moves would be more.
+  void pad(int kind, int n, double a, double b) {
+    if (!deferredIn_ && !(deferredIn_ = kravalon_deferred_arrived())) return;
+    session_.advanceTo(now());
+    Ui& ui = session_.ui();
+    if (kind == 0) ui.padDown(static_cast<PadButton>(n));
+    if (kind == 1) ui.padUp(static_cast<PadButton>(n));
+    if (kind == 2) ui.stick(a, b);
+    if (kind == 3) ui.trigger(a);
     settle();
   }
 
@@ -496,6 +534,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_page_hide(int persisted) {
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_touch(int kind, int id, double x, double y, double w,
                                                   double h) {
   if (thePage) thePage->touch(kind, id, x, y, w, h);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad(int kind, int n, double a, double b) {
+  if (thePage && n >= 0 && n <= static_cast<int>(kravalon::PadButton::Right)) thePage->pad(kind, n, a, b);
 }
 
 int main() {
