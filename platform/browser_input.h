@@ -51,6 +51,7 @@ inline std::optional<Key> browserKey(unsigned long keyCode, bool shift = false) 
     case 39: return Key::Right;
     case 117: return Key::F6;
     case 118: return Key::F7;
+    case 119: return Key::F8;
     case 27: return Key::Escape;
     case 32: return Key::Space;
     case 33: return Key::PageUp;

@@ -32,6 +32,7 @@ inline std::optional<Key> keyOf(SDL_Keycode k, bool shift = false) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_F6: return Key::F6;
     case SDLK_F7: return Key::F7;
+    case SDLK_F8: return Key::F8;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_F1: return Key::F1;
     case SDLK_F2: return Key::F2;

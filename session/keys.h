@@ -15,8 +15,14 @@
 //                     F5                  the clue; again in the same state, the
 //                                         exact action too; a third time, away
 //                     F7                  high contrast, or not (noted)
+//                     F8                  read aloud, or not (noted)
 //   a page (F1, F3)   Escape              away with the page
-//                     Up, Down            the history one line
+//   the help          PageDown, Down,     its next page
+//                     Right, Tab
+//                     PageUp, Up, Left,   its page before
+//                     Shift+Tab
+//                     Home, End           its first or last page
+//   the history       Up, Down            the history one line
 //                     PageUp, PageDown    the history a page
 //                     Home, End           the history's first or last line
 //                     anything else       nothing (the page holds every key)
@@ -54,8 +60,8 @@ enum class Key {
   // Play by keys: back through the order, sideways, a right press, a press
   // with both buttons, and what was said last said again.
   ShiftTab, Left, Right, BackSpace, ShiftReturn, F6,
-  // High contrast on the message line and in the history.
-  F7,
+  // High contrast on the message line and in the history; speech.
+  F7, F8,
 };
 
 }  // namespace kravalon

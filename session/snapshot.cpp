@@ -8,6 +8,7 @@
 
 #include "form/layout.h"
 #include "game/script/catalogue.h"
+#include "session/aids/texts.h"
 
 namespace kravalon {
 
@@ -22,7 +23,7 @@ namespace {
 
 // "KRV", then the record's version: a record of any other version is
 // refused rather than guessed at.
-constexpr std::array<char, 4> kTag{'K', 'R', 'V', 1};
+constexpr std::array<char, 4> kTag{'K', 'R', 'V', 2};
 // Far beyond any real game: a blob larger than this is not ours.
 constexpr std::size_t kMostText = 4 << 20;
 constexpr std::size_t kMostString = 4096;
@@ -249,6 +250,10 @@ std::string SnapshotAccess::write(const Session& s) {
   out.time(ui.aids_.noteGone_);
   out.flag(ui.activated_);
   out.element(look.focused);
+  out.flag(look.focusShown);
+  out.flag(ui.keysInPlay_);
+  out.u32(static_cast<std::uint32_t>(ui.focusStop_));
+  out.i32(ui.focusPlace_);
   out.flag(look.tooltip.has_value());
   if (look.tooltip) {
     out.text(look.tooltip->text);
@@ -263,7 +268,10 @@ std::string SnapshotAccess::write(const Session& s) {
   const AidsLook& aids = look.aids;
   out.u8(static_cast<std::uint8_t>(aids.settings.pace));
   out.flag(aids.settings.reveal);
+  out.flag(aids.settings.contrast);
+  out.flag(aids.settings.speak);
   out.u8(static_cast<std::uint8_t>(aids.overlay));
+  out.i32(aids.helpPage);
   out.i32(aids.historyFirst);
   out.maybe(aids.clue);
   out.maybe(aids.note);
@@ -312,6 +320,11 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   bool activated = in.flag();
   UiState look;
   look.focused = in.element();
+  look.focusShown = in.flag();
+  const bool keysInPlay = in.flag();
+  // Only a hint where to look first: the order is made again on the next key.
+  const std::uint32_t focusStop = in.u32();
+  const std::int32_t focusPlace = in.within(kPlanA, kCabinet, "no such place focused");
   if (in.flag()) {
     Tooltip t;
     t.text = in.text();
@@ -326,7 +339,10 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   AidsLook& aids = look.aids;
   aids.settings.pace = in.choice(Pace::Click, "no such pace");
   aids.settings.reveal = in.flag();
+  aids.settings.contrast = in.flag();
+  aids.settings.speak = in.flag();
   aids.overlay = in.choice(Overlay::History, "no such page");
+  aids.helpPage = in.within(0, static_cast<int>(aid_text::kHelpPages) - 1, "no such help page");
   int historyFirst = in.i32();
   aids.clue = in.maybeText();
   aids.note = in.maybeText();
@@ -380,6 +396,9 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   ui.tooltipGone_ = tooltipGone;
   ui.aids_.noteGone_ = noteGone;
   ui.activated_ = activated;
+  ui.keysInPlay_ = keysInPlay;
+  ui.focusStop_ = focusStop;
+  ui.focusPlace_ = focusPlace;
   ui.aids_.history_ = std::move(history);
   ui.aids_.linesSeen_ = g.linesShown_;
   aids.historyFirst = historyFirst;

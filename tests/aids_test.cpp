@@ -166,6 +166,39 @@ TEST_F(AidsTest, PagesOpenAndCloseWithTheirKeyEscapeOrAClickThatGoesNoFurther) {
   EXPECT_EQ(look().overlay, Overlay::None);
 }
 
+// The help turns its pages by the keys that scroll the history, stops at
+// either end, and opens again at its first page; each page is said whole.
+TEST_F(AidsTest, HelpTurnsItsPagesAndSaysEach) {
+  startGame();
+  driver.ui().listen(true);
+  auto said = [&] {
+    std::vector<std::string> out;
+    for (const Utterance& u : driver.ui().takeSaid()) out.push_back(u.text);
+    return out;
+  };
+  said();
+  run({"key F1"});
+  EXPECT_EQ(said().at(1), "Hraje se myší:");
+  const struct {
+    const char* key;
+    int page;
+    bool says;
+  } steps[] = {{"PageDown", 1, true}, {"Down", 1, false}, {"PageUp", 0, true},
+               {"Up", 0, false},      {"End", 1, true},   {"Shift+Tab", 0, true}};
+  for (const auto& s : steps) {
+    run({std::string("key ") + s.key});
+    EXPECT_EQ(look().helpPage, s.page) << s.key;
+    const auto words = said();
+    EXPECT_EQ(!words.empty(), s.says) << s.key;
+    if (s.says) {
+      EXPECT_EQ(words.at(1), s.page ? "Hraje se klávesami:" : "Hraje se myší:") << s.key;
+    }
+  }
+  run({"key PageDown", "key F1", "key F1"});
+  EXPECT_EQ(look().helpPage, 0);
+  EXPECT_EQ(look().overlay, Overlay::Help);
+}
+
 TEST_F(AidsTest, HistoryScrollsAndStaysWithTheNewestLine) {
   startExchange();
   for (int i = 0; i < 30; ++i) run({"text 50"});
@@ -277,7 +310,8 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
     auto fits = [&](FontId font, std::string_view text, int room) {
       EXPECT_LE(fonts.width(font, text), room) << nameOf(lang) << ": " << text;
     };
-    for (const aid_text::HelpLine& l : t.help) {
+    for (const aid_text::HelpPage& page : t.help)
+    for (const aid_text::HelpLine& l : page) {
       if (l.keys.empty()) {
         fits(FontId::SansBold11, l.what, pageRight - Renderer::kHelpHeadingX);
       } else {
@@ -285,7 +319,8 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
         fits(FontId::Sans11, l.what, pageRight - Renderer::kHelpWhatX);
       }
     }
-    for (auto note : {t.paceNotes[0], t.paceNotes[1], t.paceNotes[2], t.revealOn, t.revealOff})
+    for (auto note : {t.paceNotes[0], t.paceNotes[1], t.paceNotes[2], t.revealOn, t.revealOff,
+                      t.contrastOn, t.contrastOff, t.speakOn, t.speakOff})
       fits(FontId::SansBold11, note, scene - 16);
     const std::string title = std::string(t.historyTitle) + "  (999–999" +
                               std::string(t.historyOf) + "999)";
@@ -306,7 +341,8 @@ TEST(AidTexts, EnglishHasATextOfItsOwnWhereCzechHasOne) {
   aid_text::forEachText(aid_text::aidTexts(Lang::Cs), [&](auto s) { cs.push_back(s); });
   aid_text::forEachText(aid_text::aidTexts(Lang::En), [&](auto s) { en.push_back(s); });
   ASSERT_EQ(cs.size(), en.size());
-  const std::set<std::string_view> names = {"", "F1", "F2", "F3", "F4", "F5", "F11", "Tab", "Esc",
+  const std::set<std::string_view> names = {"", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F11",
+                                            "Tab", "Tab, Shift+Tab", "Backspace", "Shift+Enter", "Enter, Esc", "Esc",
                                             "Hrubomil", "Kravalon", "A2"};
   for (std::size_t i = 0; i < cs.size(); ++i) {
     EXPECT_EQ(cs[i].empty(), en[i].empty()) << i << ": " << cs[i] << " / " << en[i];

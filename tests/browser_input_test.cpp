@@ -108,7 +108,8 @@ TEST(BrowserKeys, TheFourKeysOfTheGameAndNoOther) {
   EXPECT_EQ(browserKey(116), Key::F5);
   EXPECT_EQ(browserKey(38), Key::Up);
   EXPECT_EQ(browserKey(34), Key::PageDown);
-  EXPECT_EQ(browserKey(119), std::nullopt) << "F8";
+  EXPECT_EQ(browserKey(119), Key::F8);
+  EXPECT_EQ(browserKey(120), std::nullopt) << "F9";
   EXPECT_EQ(browserKey(9, true), Key::ShiftTab);
   EXPECT_EQ(browserKey(13, true), Key::ShiftReturn);
   EXPECT_EQ(browserKey(8), Key::BackSpace);

@@ -544,6 +544,11 @@ void helpPage(TOkno& g, UiState& ui) {
   ui.aids.overlay = Overlay::Help;
 }
 
+void helpKeysPage(TOkno& g, UiState& ui) {
+  helpPage(g, ui);
+  ui.aids.helpPage = 1;
+}
+
 void historyPage(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
   ui.hovered.reset();
@@ -651,7 +656,7 @@ const Screen kScreens[] = {
     {"en_place_exchange", placeDuringExchangeByText, Lang::En},
     {"en_yes_no_box", yesNoBoxByText, Lang::En},
     {"en_ending", endingByText, Lang::En},
-    {"help", helpPage},             {"history", historyPage},
+    {"help", helpPage},             {"help_keys", helpKeysPage},             {"history", historyPage},
     {"outlined_plan", outlinedPlan}, {"outlined_place", outlinedPlace},
     {"hint", hintAndNote},
     {"en_help", helpPage, Lang::En},

@@ -29,6 +29,8 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesTheRestWhole) {
       {"reveal=yes\n", {}, true},
       {"contrast=on\n", {.contrast = true}, false},
       {"contrast=high\n", {}, true},
+      {"speak=on\ncontrast=off\n", {.speak = true}, false},
+      {"speak=1\n", {}, true},
       {"volume=3\n", {}, true},
       {"pace=slow\n\x01\xff=\n", {}, true},
   };
@@ -37,9 +39,11 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesTheRestWhole) {
     EXPECT_EQ(r.settings, c.read) << c.text;
     EXPECT_EQ(r.complaint.has_value(), c.damaged) << c.text;
   }
-  for (Settings s : {Settings{}, slowOn, Settings{Pace::Click, false}, Settings{.contrast = true}})
+  for (Settings s : {Settings{}, slowOn, Settings{Pace::Click, false}, Settings{.contrast = true},
+                     Settings{.speak = true}})
     EXPECT_EQ(readSettings(writeSettings(s)).settings, s);
   EXPECT_EQ(writeSettings(slowOn).find("contrast"), std::string::npos) << "files as they were until it is on";
+  EXPECT_EQ(writeSettings(slowOn).find("speak"), std::string::npos) << "files as they were until it is on";
   EXPECT_TRUE(readSettings(std::string(5000, '#')).complaint) << "not ours";
 }
 

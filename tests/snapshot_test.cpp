@@ -87,6 +87,18 @@ const Point kPoints[] = {
        d.session().key(Key::F5);
        ASSERT_TRUE(d.ui().state().aids.clue);
      }},
+    {"KeysInPlayHighContrast",
+     [](Driver& d) {
+       intoOffice(d);
+       run(d, {"key Tab", "key Tab", "contrast on"});
+       ASSERT_TRUE(d.ui().state().focusShown);
+     }},
+    {"HelpOnItsSecondPage",
+     [](Driver& d) {
+       intoOffice(d);
+       run(d, {"key F1", "key PageDown"});
+       ASSERT_EQ(d.ui().state().aids.helpPage, 1);
+     }},
     {"OnAPlan", [](Driver& d) {
        intoOffice(d);
        run(d, {"press Kabinet right", "wait 80"});

@@ -120,12 +120,32 @@ void Aids::togglePage(Overlay page) {
     showHistory();
   else
     look_.overlay = page;
-  if (listening_ && look_.overlay == Overlay::Help) {
-    const aid_text::AidTexts& t = aid_text::aidTexts(game_.okno.lang());
-    say(t.helpTitle);
-    for (const aid_text::HelpLine& h : t.help)
-      say(h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what));
+  look_.helpPage = 0;
+  if (look_.overlay == Overlay::Help) sayHelpPage();
+}
+
+void Aids::sayHelpPage() {
+  if (!listening_) return;
+  const aid_text::AidTexts& t = aid_text::aidTexts(game_.okno.lang());
+  say(t.helpTitle);
+  for (const aid_text::HelpLine& h : t.help[static_cast<std::size_t>(look_.helpPage)])
+    say(aid_text::helpWords(h));
+}
+
+void Aids::helpKey(Key k) {
+  const int last = static_cast<int>(aid_text::kHelpPages) - 1;
+  int page = look_.helpPage;
+  switch (k) {
+    case Key::PageDown: case Key::Down: case Key::Right: case Key::Tab: ++page; break;
+    case Key::PageUp: case Key::Up: case Key::Left: case Key::ShiftTab: --page; break;
+    case Key::Home: page = 0; break;
+    case Key::End: page = last; break;
+    default: return;
   }
+  page = std::clamp(page, 0, last);
+  if (page == look_.helpPage) return;
+  look_.helpPage = page;
+  sayHelpPage();
 }
 
 void Aids::sayHistoryLine() {
@@ -136,8 +156,12 @@ void Aids::sayHistoryLine() {
 
 void Aids::pageKey(Key k) {
   const int page = kHistoryRows - 1;
+  if (k == Key::Escape) {
+    look_.overlay = Overlay::None;
+    return;
+  }
+  if (look_.overlay == Overlay::Help) return helpKey(k);
   switch (k) {
-    case Key::Escape: look_.overlay = Overlay::None; return;
     case Key::Up: scrollHistory(-1); break;
     case Key::Down: scrollHistory(1); break;
     case Key::PageUp: scrollHistory(-page); break;
@@ -146,7 +170,7 @@ void Aids::pageKey(Key k) {
     case Key::End: scrollHistory(static_cast<int>(history_.size())); break;
     default: return;
   }
-  if (look_.overlay == Overlay::History) sayHistoryLine();
+  sayHistoryLine();
 }
 
 bool Aids::key(Key k, std::int64_t now) {
@@ -169,6 +193,11 @@ bool Aids::key(Key k, std::int64_t now) {
       s.contrast = !s.contrast;
       setSettings(s);
       note(s.contrast ? words.contrastOn : words.contrastOff, now);
+      return true;
+    case Key::F8:
+      s.speak = !s.speak;
+      setSettings(s);
+      note(s.speak ? words.speakOn : words.speakOff, now);
       return true;
     case Key::F5:
       if (look_.clue && clueExact_ && clueAsked_ == game_.okno.revision())

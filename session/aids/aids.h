@@ -86,6 +86,8 @@ class Aids {
 
   void togglePage(Overlay page);
   void pageKey(Key k);
+  void helpKey(Key k);
+  void sayHelpPage();
   void note(std::string_view text, std::int64_t now);
   void showHistory();
   void scrollHistory(int by);

@@ -24,8 +24,7 @@ std::string aloud(const TOkno& g, const UiState& ui) {
   const AidsLook& aids = ui.aids;
   if (aids.overlay == Overlay::Help) {
     line(t.helpTitle);
-    for (const ct::HelpLine& h : t.help)
-      line(h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what));
+    for (const ct::HelpLine& h : t.help[static_cast<std::size_t>(aids.helpPage)]) line(ct::helpWords(h));
     return out;
   }
   if (aids.overlay == Overlay::History) {

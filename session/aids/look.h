@@ -34,6 +34,7 @@ struct Settings {
   Pace pace = Pace::Normal;
   bool reveal = false;  // hot-spots and active elements outlined
   bool contrast = false;  // every speaker readable on the message line and in the history
+  bool speak = false;  // what is said goes to the system's voice
   bool operator==(const Settings&) const = default;
 };
 
@@ -59,6 +60,7 @@ Spoken spoken(const ShownLine& line, Lang lang);
 struct AidsLook {
   Settings settings;
   Overlay overlay = Overlay::None;
+  int helpPage = 0;  // while the help stands
   // The history's lines in view while it is open, oldest first, and where
   // they stand in the whole: the first one's number and the count of all.
   std::vector<ShownLine> historyInView;

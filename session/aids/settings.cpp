@@ -44,6 +44,9 @@ ReadSettings readSettings(std::string_view text) {
     } else if (name == "contrast") {
       if (value != "on" && value != "off") return damaged(at + ": contrast is on or off");
       out.settings.contrast = value == "on";
+    } else if (name == "speak") {
+      if (value != "on" && value != "off") return damaged(at + ": speak is on or off");
+      out.settings.speak = value == "on";
     } else if (name == "reveal") {
       if (value != "on" && value != "off") return damaged(at + ": reveal is on or off");
       out.settings.reveal = value == "on";
@@ -57,7 +60,7 @@ ReadSettings readSettings(std::string_view text) {
 std::string writeSettings(const Settings& s) {
   return "# Kravalon: the reading aids (F2, F4)\npace=" +
          std::string(kPaceNames[static_cast<std::size_t>(s.pace)]) + "\nreveal=" +
-         (s.reveal ? "on" : "off") + "\n" + (s.contrast ? "contrast=on\n" : "");
+         (s.reveal ? "on" : "off") + "\n" + (s.contrast ? "contrast=on\n" : "") + (s.speak ? "speak=on\n" : "");
 }
 
 }  // namespace kravalon

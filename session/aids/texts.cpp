@@ -7,28 +7,50 @@ namespace {
 const AidTexts kCzech = {
   .helpTitle = "Nápověda",
   .help = {{
+   {{
     {"",                 "Hraje se myší:"},
     {"levé tlačítko",    "otázka vpravo, věc dole, místo na plánku, fotografie"},
     {"pravé tlačítko",   "do fotografie: zpátky na plánek (v rozhovoru další věta)"},
     {"klik na řádek",    "hned další věta rozhovoru"},
-    {"",                 "Pomůcky (na webu tlačítka vedle hry):"},
+    {"",                 "Pomůcky (na webu F1 až F5 i tlačítka vedle hry):"},
     {"F1",               "tato nápověda"},
     {"F2",               "tempo čtení: normální (5 s), pomalé (10 s), na kliknutí"},
     {"F3",               "co zaznělo: všechny věty od začátku hry"},
     {"F4",               "ukázat, kam se dá kliknout (navštívená místa jinak)"},
     {"F5",               "rada, kam jít dál; podruhé přesně, co udělat"},
-    {"",                 "Klávesy hry:"},
-    {"Tab",              "další tlačítko či políčko; v otázce přepíná Ano a Ne"},
-    {"mezerník, Enter",  "stiskne tlačítko; mezerník i zaškrtne políčko"},
-    {"Esc",              "zavře nápovědu i Co zaznělo; v otázce odpoví Ne"},
+    {"F6",               "zopakuje poslední větu a řekne, kde jsi"},
+    {"F7",               "vysoký kontrast řádku zpráv a toho, co zaznělo"},
+    {"F8",               "čtení nahlas hlasem systému, nebo ticho"},
     {"F11",              "celá obrazovka a zpět (v programu, ne na webu)"},
-    {"",                 "Zavřeš ji klávesou F1, Esc nebo kliknutím."},
+    {"",                 ""},
+    {"",                 "Hra klávesami: PageDown. Zavřeš ji F1, Esc nebo kliknutím."},
+   }},
+   {{
+    {"",                 "Hraje se klávesami:"},
+    {"Tab, Shift+Tab",   "na další, předchozí místo, otázku, věc či tlačítko"},
+    {"šipky",            "na nejbližší v tom směru"},
+    {"Enter, mezerník",  "klikne na vybrané; do fotografie levým tlačítkem"},
+    {"Backspace",        "do fotografie pravým tlačítkem: zpátky na plánek"},
+    {"Shift+Enter",      "do fotografie oběma tlačítky najednou"},
+    {"",                 "Upozornění a stránka o hře:"},
+    {"Tab",              "další tlačítko či políčko"},
+    {"mezerník, Enter",  "stiskne tlačítko; mezerník i zaškrtne políčko"},
+    {"",                 "Otázka Ano, nebo Ne:"},
+    {"Tab",              "přepíná Ano a Ne"},
+    {"Enter, Esc",       "odpoví tím vybraným; Esc odpoví Ne"},
+    {"",                 "Co zaznělo:"},
+    {"šipky, PageUp",    "o řádek, o stránku; Home a End na začátek a konec"},
+    {"",                 ""},
+    {"",                 "Myš a pomůcky: PageUp. Zavřeš ji F1, Esc nebo kliknutím."},
+   }},
   }},
   .paceNotes = {"Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"},
   .revealOn = "Aktivní místa: ukázaná",
   .revealOff = "Aktivní místa: skrytá",
   .contrastOn = "Vysoký kontrast: zapnutý",
   .contrastOff = "Vysoký kontrast: vypnutý",
+  .speakOn = "Čtení nahlas: zapnuté",
+  .speakOff = "Čtení nahlas: vypnuté",
   .historyTitle = "Co zaznělo",
   .historyEmpty = "Zatím nezaznělo nic.",
   .historyKeys = "kolečko, šipky: posun   F3, Esc, klik: zavřít",
@@ -145,28 +167,50 @@ const AidTexts kCzech = {
 const AidTexts kEnglish = {
   .helpTitle = "Help",
   .help = {{
+   {{
     {"",                 "Played with the mouse:"},
     {"left button",      "a question on the right, an item below, a place, the photograph"},
     {"right button",     "on the photograph: back to the plan (in a conversation, the next line)"},
     {"click the line",   "the next line of the conversation at once"},
-    {"",                 "Reading aids (on the web page, buttons beside the game):"},
+    {"",                 "Reading aids (on the web page, F1 to F5 also as buttons):"},
     {"F1",               "this help"},
     {"F2",               "reading pace: normal (5 s), slow (10 s), on click"},
     {"F3",               "what was said: every line since the game began"},
     {"F4",               "show where to click (places visited look different)"},
     {"F5",               "a hint where to go next; twice, exactly what to do"},
-    {"",                 "The game's keys:"},
-    {"Tab",              "the next button or box; in the Yes/No box, the other button"},
-    {"space, Enter",     "presses the button; space also ticks the box"},
-    {"Esc",              "closes help and What was said; in the Yes/No box, says No"},
+    {"F6",               "the last line again, and where you are"},
+    {"F7",               "high contrast on the message line and in What was said"},
+    {"F8",               "read aloud by the system's voice, or silence"},
     {"F11",              "full screen and back (the program, not the web page)"},
-    {"",                 "Close this with F1, Esc or a click."},
+    {"",                 ""},
+    {"",                 "Playing by keys: PageDown. Close this with F1, Esc or a click."},
+   }},
+   {{
+    {"",                 "Played with the keys:"},
+    {"Tab, Shift+Tab",   "to the next, the previous place, question, item or button"},
+    {"arrows",           "to the nearest one that way"},
+    {"Enter, space",     "clicks what is chosen; on the photograph, the left button"},
+    {"Backspace",        "on the photograph, the right button: back to the plan"},
+    {"Shift+Enter",      "on the photograph, both buttons at once"},
+    {"",                 "The notice and the page about the game:"},
+    {"Tab",              "the next button or box"},
+    {"space, Enter",     "presses the button; space also ticks the box"},
+    {"",                 "The Yes/No question:"},
+    {"Tab",              "Yes or No"},
+    {"Enter, Esc",       "answers with the one chosen; Esc answers No"},
+    {"",                 "What was said:"},
+    {"arrows, PageUp",   "a line, a page; Home and End to the start and the end"},
+    {"",                 ""},
+    {"",                 "The mouse and the aids: PageUp. Close this with F1, Esc or a click."},
+   }},
   }},
   .paceNotes = {"Reading pace: normal (5 s)", "Reading pace: slow (10 s)", "Reading pace: on click"},
   .revealOn = "Hot-spots: shown",
   .revealOff = "Hot-spots: hidden",
   .contrastOn = "High contrast: on",
   .contrastOff = "High contrast: off",
+  .speakOn = "Read aloud: on",
+  .speakOff = "Read aloud: off",
   .historyTitle = "What was said",
   .historyEmpty = "Nothing has been said yet.",
   .historyKeys = "wheel, arrows: scroll   F3, Esc, click: close",
@@ -280,14 +324,19 @@ const AidTexts kEnglish = {
 
 const AidTexts& aidTexts(Lang lang) { return lang == Lang::En ? kEnglish : kCzech; }
 
+std::string helpWords(const HelpLine& h) {
+  return h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what);
+}
+
 void forEachText(const AidTexts& t, const std::function<void(std::string_view)>& f) {
   f(t.helpTitle);
-  for (const HelpLine& h : t.help) {
-    f(h.keys);
-    f(h.what);
-  }
+  for (const HelpPage& page : t.help)
+    for (const HelpLine& h : page) {
+      f(h.keys);
+      f(h.what);
+    }
   for (auto s : t.paceNotes) f(s);
-  for (auto s : {t.revealOn, t.revealOff, t.contrastOn, t.contrastOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
+  for (auto s : {t.revealOn, t.revealOff, t.contrastOn, t.contrastOff, t.speakOn, t.speakOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
                  t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,
                  t.endingName, t.clueTitle, t.clueAgain})
     f(s);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "form/element.h"
@@ -17,9 +18,13 @@
 namespace kravalon::aid_text {
 
 struct HelpLine {
-  std::string_view keys;  // empty for a heading or a line of its own
+  std::string_view keys;  // empty for a heading, a line of its own or a gap
   std::string_view what;
 };
+// The help comes in pages, each as many lines as the page has room for: the
+// mouse and the aids first, then play by keys.
+inline constexpr std::size_t kHelpPages = 2;
+using HelpPage = std::array<HelpLine, 16>;
 
 // A place as a sentence names it: where one is in it, where one goes to it,
 // and what one clicks on the plan.
@@ -66,10 +71,10 @@ struct FocusWords {
 struct AidTexts {
   // Help.
   std::string_view helpTitle;
-  std::array<HelpLine, 16> help;
+  std::array<HelpPage, kHelpPages> help;
   // Settings and their notes.
   std::array<std::string_view, 3> paceNotes;  // normal, slow, click
-  std::string_view revealOn, revealOff, contrastOn, contrastOff;
+  std::string_view revealOn, revealOff, contrastOn, contrastOff, speakOn, speakOff;
   // History; `historyOf` joins the lines in view to their count: "1–20 z 45".
   std::string_view historyTitle, historyEmpty, historyKeys, historyOf;
   // Who says a line that names no speaker of its own.
@@ -92,6 +97,8 @@ struct AidTexts {
 };
 
 const AidTexts& aidTexts(Lang lang);
+// A line of the help as it is read out: "F1: this help".
+std::string helpWords(const HelpLine& h);
 
 // Every text of a table, field by field in the order they are declared, the
 // same in each language; a phrase comes with its {gaps}.

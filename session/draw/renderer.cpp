@@ -725,11 +725,13 @@ struct Renderer::Impl {
     return body;
   }
 
-  void drawHelp(Canvas c, const aid_text::AidTexts& words) {
-    Rect body = drawPage(c, words.helpTitle, kWhite);
+  void drawHelp(Canvas c, const aid_text::AidTexts& words, int page) {
+    const std::string title = std::string(words.helpTitle) + "  (" + std::to_string(page + 1) + "/" +
+                              std::to_string(aid_text::kHelpPages) + ")";
+    Rect body = drawPage(c, title, kWhite);
     const int lineH = fonts.lineHeight(FontId::Sans11) + 5;
     int y = body.y + 8;
-    for (const aid_text::HelpLine& l : words.help) {
+    for (const aid_text::HelpLine& l : words.help[static_cast<std::size_t>(page)]) {
       if (l.keys.empty()) {
         c.text(fonts.text(FontId::SansBold11, l.what), kHelpHeadingX, y, kBlack);
       } else {
@@ -776,7 +778,7 @@ struct Renderer::Impl {
 
   void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
     const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
-    if (look.overlay == Overlay::Help) return drawHelp(c, words);
+    if (look.overlay == Overlay::Help) return drawHelp(c, words, look.helpPage);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
     if (look.settings.pace == Pace::Click && w.timerEnabled() && w.showing(El::Texty))
       drawMoreMark(w, c);

@@ -42,7 +42,12 @@ SYSTEM_DLLS = {"kernel32", "user32", "gdi32", "shell32", "advapi32", "ole32", "o
 # screen of the game; the mouse rests here before a picture is compared.
 REST = (478, 335)
 SHOT_PATIENCE = 8.0  # seconds for the window to show what is expected
-SETTLE = 0.05  # seconds between a click and the mouse moving on
+# Seconds between a click and the mouse moving on. Under Wine, SDL takes a
+# release it has not yet read from the queue at the mouse's position of the
+# moment it reads it: moved on too soon, a click on a door becomes a press
+# on the door and a release in the corner, which is no click. A busy machine
+# reads late, so the pause is generous.
+SETTLE = 0.2
 XBUTTON = {"left": "1", "middle": "2", "right": "3"}
 START_MENU = "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kravalon.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kravalon"
@@ -206,8 +211,7 @@ class Window:
 
     def play(self, step):
         """One step of input; then a moment for the game to take it before
-        the mouse moves on. Under Wine, SDL reads a release that it has not
-        yet taken from the queue where the mouse is now, not where it was."""
+        the mouse moves on (SETTLE)."""
         if step[0] == "click":
             _, x, y, held = step
             buttons = [XBUTTON[b] for b in held]
