@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <limits>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "form/layout.h"
 #include "session/ui.h"
 
 namespace kravalon {
 
+// The page's program carries no library hypot: sqrt is an instruction there.
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 double stickLean(double x, double y) {
-  const double m = std::min(1.0, std::hypot(x, y));
+  const double m = std::min(1.0, length(x, y));
   return m <= kStickDeadZone ? 0 : (m - kStickDeadZone) / (1 - kStickDeadZone);
 }
 
@@ -103,7 +107,7 @@ constexpr unsigned bitOf(PadButton b) { return b == PadButton::A ? 1u : 2u; }
 double distanceTo(Rect r, double x, double y) {
   const double dx = std::max({r.x - x, 0.0, x - (r.x + r.w - 1)});
   const double dy = std::max({r.y - y, 0.0, y - (r.y + r.h - 1)});
-  return std::hypot(dx, dy);
+  return length(dx, dy);
 }
 
 }  // namespace
@@ -151,13 +155,13 @@ void Ui::padAct(PadButton b, bool both) {
 // all of them but one comes to the one before.
 void Ui::padFocusBack() {
   const auto start = state_.focused;
-  std::vector<El> order;
+  std::optional<El> before;
   for (int guard = 0; guard < kElementCount; ++guard) {
     moveFocus();
     if (!state_.focused || state_.focused == start) break;
-    order.push_back(*state_.focused);
+    before = state_.focused;
   }
-  if (!order.empty() && start) state_.focused = order.back();
+  if (before && start) state_.focused = before;
 }
 
 void Ui::hidePad() {
@@ -212,7 +216,7 @@ void Ui::stepPointer() {
   Pointer& p = pointer_;
   if (p.leaningSince) {
     const double lean = stickLean(p.stickX, p.stickY);
-    const double m = std::hypot(p.stickX, p.stickY);
+    const double m = length(p.stickX, p.stickY);
     const double along = pointerTravel(lean, p.trigger, static_cast<double>(now_ - *p.leaningSince)) -
                          pointerTravel(lean, p.trigger, static_cast<double>(p.steppedAt - *p.leaningSince));
     if (m > 0) {
@@ -230,7 +234,7 @@ void Ui::stepPointer() {
     return;
   }
   p.steppedAt = now_;
-  const PointerSpot spot{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  const PointerSpot spot{static_cast<int>(p.x + 0.5), static_cast<int>(p.y + 0.5)};  // never negative
   if (state_.pointer == spot) return;
   state_.pointer = spot;
   hoverAt(spot.x, spot.y);
@@ -245,25 +249,27 @@ void Ui::letGoPointer() {
     Rect r;
     std::size_t index;
   };
-  std::vector<Target> targets;
+  std::array<Target, kElementCount> targets;
+  std::size_t count = 0;
   enum class Among { Box, Play, Overlay } among = Among::Overlay;
   if (state_.box.up) {
     among = Among::Box;
     const BoxGeometry g = boxLayout_(state_.box);
-    targets = {{g.yes, 0}, {g.no, 1}};
+    targets[count++] = {g.yes, 0};
+    targets[count++] = {g.no, 1};
   } else if (playFocus(game_.okno)) {
     among = Among::Play;
     focusOrder(game_.okno, stops_);
-    for (std::size_t i = 0; i < stops_.size(); ++i) targets.push_back({windowRect(stops_[i].element), i});
+    for (std::size_t i = 0; i < stops_.size(); ++i) targets[count++] = {windowRect(stops_[i].element), i};
   } else {
     for (const ElementDef& d : kLayout)
       if (d.tabOrder >= 0 && (d.kind == Kind::PushButton || d.kind == Kind::CheckBox) &&
           game_.okno.showing(d.id))
-        targets.push_back({windowRect(d.id), static_cast<std::size_t>(d.id)});
+        targets[count++] = {windowRect(d.id), static_cast<std::size_t>(d.id)};
   }
   const Target* best = nullptr;
   double bestDistance = std::numeric_limits<double>::max();
-  for (const Target& t : targets) {
+  for (const Target& t : std::span(targets).first(count)) {
     const double d = distanceTo(t.r, p.x, p.y);
     if (d > kPointerReach) continue;
     if (d < bestDistance || (d == bestDistance && t.r.w * t.r.h < best->r.w * best->r.h)) {
