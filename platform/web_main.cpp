@@ -101,21 +101,19 @@ EM_JS(void, kravalon_listen, (), {
 
 // Pads, by the Gamepad API's standard mapping, read once a frame from the
 // moment one is connected until none is (frames stop while the page is
-// hidden): to kravalon_pad, a button down (0) or up (1) in session/pad.h's
-// order, the left stick (2) or the right trigger (3).
+// hidden): a button that went down or up, in session/pad.h's order, to
+// kravalon_pad; the left stick and the right trigger, as they change, to
+// kravalon_pad_stick.
 EM_JS(void, kravalon_listen_pads, (), {
   var was = [], on = 0;
   function look() {
-    var tell = Module["_kravalon_pad"];
     on = 0;
-    for (var p of navigator.getGamepads()) {
-      if (!p || p.mapping != "standard") continue;
-      var w = was[p.index] = was[p.index] || [], b = p.buttons, x = p.axes[0], y = p.axes[1];
+    for (var p of navigator.getGamepads()) if (p && p.mapping == "standard") {
+      var w = was[p.index] = was[p.index] || [], b = p.buttons, s = [p.axes[0], p.axes[1], b[7].value];
       [0, 1, 2, 3, 9, 8, 4, 5, 12, 13, 14, 15].forEach(function (n, k) {
-        if (b[n].pressed != !!w[k]) tell((w[k] = b[n].pressed) ? 0 : 1, k, 0, 0);
+        if (b[n].pressed != !!w[k]) Module["_kravalon_pad"](k, w[k] = b[n].pressed);
       });
-      if (x != w.x || y != w.y) tell(2, 0, w.x = x, w.y = y);
-      if (b[7].value != w.t) tell(3, 0, w.t = b[7].value, 0);
+      if (s + "" != w.s) Module["_kravalon_pad_stick"](s[0], s[1], (w.s = s)[2]);
       on = 1;
     }
     if (on) on = requestAnimationFrame(look);
@@ -200,14 +198,18 @@ class Page {
 
   // What kravalon_listen_pads hands on. Before the pictures are in, nothing:
   // a pad is seldom that quick, and holding its stick's moves would be more.
-  void pad(int kind, int n, double a, double b) {
+  void pad(int button, bool down, double x, double y, double trigger) {
     if (!deferredIn_ && !(deferredIn_ = kravalon_deferred_arrived())) return;
     session_.advanceTo(now());
     Ui& ui = session_.ui();
-    if (kind == 0) ui.padDown(static_cast<PadButton>(n));
-    if (kind == 1) ui.padUp(static_cast<PadButton>(n));
-    if (kind == 2) ui.stick(a, b);
-    if (kind == 3) ui.trigger(a);
+    if (button < 0) {
+      ui.trigger(trigger);
+      ui.stick(x, y);
+    } else if (down) {
+      ui.padDown(static_cast<PadButton>(button));
+    } else {
+      ui.padUp(static_cast<PadButton>(button));
+    }
     settle();
   }
 
@@ -536,8 +538,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_touch(int kind, int id, double x, 
   if (thePage) thePage->touch(kind, id, x, y, w, h);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad(int kind, int n, double a, double b) {
-  if (thePage && n >= 0 && n <= static_cast<int>(kravalon::PadButton::Right)) thePage->pad(kind, n, a, b);
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad(int button, int down) {
+  if (thePage && button >= 0 && button <= static_cast<int>(kravalon::PadButton::Right))
+    thePage->pad(button, down != 0, 0, 0, 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad_stick(double x, double y, double trigger) {
+  if (thePage) thePage->pad(-1, false, x, y, trigger);
 }
 
 int main() {

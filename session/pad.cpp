@@ -40,65 +40,37 @@ namespace {
 
 enum class Where { Box, Page, Overlay, Play };
 
-bool movesFocus(PadButton b) {
-  switch (b) {
-    case PadButton::Up:
-    case PadButton::Down:
-    case PadButton::Left:
-    case PadButton::Right:
-    case PadButton::LB:
-    case PadButton::RB: return true;
-    default: return false;
-  }
-}
+// The shoulders and the D-pad, the last six.
+bool movesFocus(PadButton b) { return b >= PadButton::LB; }
 
 bool goesBack(PadButton b) {
   return b == PadButton::Up || b == PadButton::Left || b == PadButton::LB;
 }
 
-// The key a button stands for where it is pressed; nothing where it has no
-// key of its own (the notice's way back has none).
+// The key a button stands for where it is pressed, in PadButton's order.
+// F6 is no button's: it marks one with no key of its own (the notice's way
+// back is none).
+constexpr Key kNone = Key::F6;
+constexpr Key kKeys[][12] = {
+    // the box: either way is the other button
+    {Key::Return, Key::Escape, Key::F5, Key::F3, Key::F1, Key::F4, Key::Tab, Key::Tab, Key::Tab,
+     Key::Tab, Key::Tab, Key::Tab},
+    // a page, the clue: A and B take it away, as a click does
+    {Key::Escape, Key::Escape, Key::F5, Key::F3, Key::F1, Key::F4, Key::PageUp, Key::PageDown,
+     Key::Up, Key::Down, kNone, kNone},
+    // the notice, the about page: A ticks a box or presses a button
+    {Key::Space, kNone, Key::F5, Key::F3, Key::F1, Key::F4, kNone, Key::Tab, kNone, Key::Tab, kNone,
+     Key::Tab},
+    // the game
+    {Key::Return, Key::BackSpace, Key::F5, Key::F3, Key::F1, Key::F4, Key::ShiftTab, Key::Tab,
+     Key::Up, Key::Down, Key::Left, Key::Right},
+};
+
 std::optional<Key> keyOf(PadButton b, bool both, Where where) {
-  switch (b) {
-    case PadButton::X: return Key::F5;
-    case PadButton::Y: return Key::F3;
-    case PadButton::Start: return Key::F1;
-    case PadButton::Back: return Key::F4;
-    default: break;
-  }
-  switch (where) {
-    case Where::Box:
-      if (b == PadButton::A) return Key::Return;
-      if (b == PadButton::B) return Key::Escape;
-      return Key::Tab;  // two buttons: either way is the other one
-    case Where::Page:
-      switch (b) {
-        case PadButton::Up: return Key::Up;
-        case PadButton::Down: return Key::Down;
-        case PadButton::LB: return Key::PageUp;
-        case PadButton::RB: return Key::PageDown;
-        case PadButton::A:
-        case PadButton::B: return Key::Escape;  // as a click closes it
-        default: return std::nullopt;
-      }
-    case Where::Overlay:
-      if (b == PadButton::A) return Key::Space;  // ticks a box, presses a button
-      if (movesFocus(b) && !goesBack(b)) return Key::Tab;
-      return std::nullopt;
-    case Where::Play:
-      switch (b) {
-        case PadButton::A: return both ? Key::ShiftReturn : Key::Return;
-        case PadButton::B: return both ? Key::ShiftReturn : Key::BackSpace;
-        case PadButton::Up: return Key::Up;
-        case PadButton::Down: return Key::Down;
-        case PadButton::Left: return Key::Left;
-        case PadButton::Right: return Key::Right;
-        case PadButton::LB: return Key::ShiftTab;
-        case PadButton::RB: return Key::Tab;
-        default: return std::nullopt;
-      }
-  }
-  return std::nullopt;
+  if (both && where == Where::Play) return Key::ShiftReturn;
+  const Key k = kKeys[static_cast<int>(where)][static_cast<int>(b)];
+  if (k == kNone) return std::nullopt;
+  return k;
 }
 
 constexpr unsigned bitOf(PadButton b) { return b == PadButton::A ? 1u : 2u; }

@@ -820,17 +820,24 @@ static void drawFocusFrame(Canvas c, El e) {
 }
 
 // The pad's pointer: an arrow with its tip on the spot, white inside a black
-// edge, so it shows on every picture and band.
-constexpr std::array<std::string_view, 13> kPointerArrow = {
-    "B",        "BB",       "BWB",      "BWWB",     "BWWWB",    "BWWWWB",   "BWWWWWB",
-    "BWWWWWWB", "BWWWBBBB", "BWBWB",    "BB BWB",   "B   BWB",  "     BB"};
+// edge, so it shows on every picture and band. Each row, its black and its
+// white pixels, the leftmost in the lowest bit:
+//   B          BWWWWB     BWBWB
+//   BB         BWWWWWB    BB BWB
+//   BWB        BWWWWWWB   B   BWB
+//   BWWB       BWWWBBBB        BB
+//   BWWWB
+constexpr std::array<std::array<std::uint8_t, 2>, 13> kPointerArrow = {{
+    {0x01, 0x00}, {0x03, 0x00}, {0x05, 0x02}, {0x09, 0x06}, {0x11, 0x0E}, {0x21, 0x1E},
+    {0x41, 0x3E}, {0x81, 0x7E}, {0xF1, 0x0E}, {0x15, 0x0A}, {0x2B, 0x10}, {0x51, 0x20},
+    {0x60, 0x00}}};
 
 static void drawPointer(Canvas c, PointerSpot at) {
-  for (std::size_t row = 0; row < kPointerArrow.size(); ++row)
-    for (std::size_t col = 0; col < kPointerArrow[row].size(); ++col)
-      if (const char p = kPointerArrow[row][col]; p != ' ')
-        c.put(at.x + static_cast<int>(col), at.y + static_cast<int>(row),
-              pack(p == 'B' ? kBlack : kWhite));
+  for (int row = 0; row < static_cast<int>(kPointerArrow.size()); ++row)
+    for (int col = 0; col < 8; ++col)
+      for (int ink = 0; ink < 2; ++ink)
+        if (kPointerArrow[static_cast<std::size_t>(row)][static_cast<std::size_t>(ink)] >> col & 1)
+          c.put(at.x + col, at.y + row, pack(ink ? kWhite : kBlack));
 }
 
 Rect Renderer::pointerBox(PointerSpot at) {
