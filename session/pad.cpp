@@ -137,6 +137,12 @@ void Ui::padFocusBack() {
 }
 
 void Ui::hidePad() {
+  if (state_.pointer) {
+    // What it rested on goes with it, as when the mouse leaves the window.
+    mouse_.reset();
+    hideTooltip();
+    tooltipDue_.reset();
+  }
   state_.pointer.reset();
   pointer_.leaningSince.reset();
   pointer_.glideSince.reset();

@@ -112,8 +112,11 @@ TEST_F(PadPlay, WhatThePadShowsGoesForTheMouseAndTheKeys) {
   EXPECT_EQ(run("ui").find("pointer"), std::string::npos) << "a mouse move hides it";
   EXPECT_FALSE(d.ui().state().focusShown);
   run("stick -1 0 200");
+  run("wait 1000");
+  EXPECT_NE(run("ui").find("\"tooltip\":{"), std::string::npos) << "resting, it shows the tooltip";
   run("key F2");
   EXPECT_EQ(run("ui").find("pointer"), std::string::npos) << "so does a key";
+  EXPECT_NE(run("ui").find("\"tooltip\":null"), std::string::npos) << "and what it rested on";
   // A stick inside the dead zone moves nothing and wakes nothing.
   run("wait 5000");
   ASSERT_EQ(d.ui().nextDeadline(), std::nullopt);
