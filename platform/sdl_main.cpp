@@ -389,6 +389,11 @@ class Shell {
   }
 
   void updateCursor() {
+    // The pad's pointer is the game's own arrow: the mouse's would be a second.
+    if (const bool padPointer = session_.ui().state().pointer.has_value(); padPointer != cursorHidden_) {
+      cursorHidden_ = padPointer;
+      SDL_ShowCursor(padPointer ? SDL_DISABLE : SDL_ENABLE);
+    }
     Cursor c = session_.cursor();
     if (c == cursor_) return;
     cursor_ = c;
@@ -410,6 +415,7 @@ class Shell {
   SDL_Surface* frame_ = nullptr;  // wraps the session's own frame when not direct_
   std::array<SDL_Cursor*, kCursors.size()> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
+  bool cursorHidden_ = false;
   Uint64 start_ = 0;
 };
 
