@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,6 +112,10 @@ int complain(const std::string& line, int status) {
 
 int fail(const std::string& why) { return complain("kravalon: " + why, 1); }
 
+void complainOfSpeech(std::string_view why) {
+  std::fprintf(stderr, "kravalon: no speech: %.*s\n", static_cast<int>(why.size()), why.data());
+}
+
 struct Options {
   std::optional<std::string> scale;  // as the player wrote it
   Lang lang = Lang::Cs;
@@ -175,10 +180,13 @@ class Shell {
   // again there (see Session::drawInto); made here, it has already laid out
   // the texts and paged in the glyphs, so the drawing the player waits for
   // is the quick one.
-  // The reading aids come back as the player left them.
-  explicit Shell(Lang lang) {
+  // The reading aids come back as the player left them; speech asked for
+  // on the command line is on for this run without being kept.
+  Shell(Lang lang, bool speak) {
     if (lang != Lang::Cs) session_.setLang(lang);
-    session_.restoreSettings(loadSettings(settingsFile_, complain));
+    Settings kept = loadSettings(settingsFile_, complain);
+    kept.speak = kept.speak || speak;
+    session_.restoreSettings(kept);
     session_.draw();
   }
 
@@ -191,8 +199,11 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  // From now on the window says what it shows.
-  void speakWith(Speech& speech) { follow_.emplace(speech); }
+  // The speaker opened early, while the display was being connected.
+  void speakWith(std::unique_ptr<Speech> speech) {
+    speaking_ = true;
+    setSpeaker(std::move(speech));
+  }
 
   // Takes the window to show the game in; false if it cannot be drawn into.
   bool open(SDL_Window* window, const Options& options) {
@@ -225,11 +236,27 @@ class Shell {
  private:
   std::int64_t now() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
 
+  // The speaker comes and goes with the setting (F8); between, what the
+  // session said goes to it.
+  void followSpeech() {
+    if (const bool wanted = session_.ui().aids().settings().speak; wanted != speaking_) {
+      speaking_ = wanted;
+      setSpeaker(wanted ? openSpeech(session_.lang(), complainOfSpeech) : nullptr);
+    }
+    if (follow_) follow_->pass();
+  }
+
+  void setSpeaker(std::unique_ptr<Speech> speech) {
+    follow_.reset();
+    speech_ = std::move(speech);
+    if (speech_) follow_.emplace(*speech_, session_);
+  }
+
   // One turn of the loop: draw what changed, sleep until the next event or
   // deadline, move the clock on, handle what came.
   bool turn() {
     present(/*whole=*/false);
-    if (follow_) follow_->look(session_);
+    followSpeech();
     SDL_Event ev;
     int got = SDL_PollEvent(&ev);
     if (!got) got = waitForEvent(ev);
@@ -406,7 +433,9 @@ class Shell {
   bool placed_ = false;
   Session session_;
   SdlPads pads_;
-  std::optional<SpeechFollow> follow_;
+  std::unique_ptr<Speech> speech_;
+  std::optional<SpeechFollow> follow_;  // after speech_: goes before it
+  bool speaking_ = false;  // as the settings last asked
   std::optional<std::string> settingsFile_ = settingsPath();
   SDL_Surface* surface_ = nullptr;  // the window's, as last aimed at
   void* surfacePixels_ = nullptr;
@@ -478,10 +507,7 @@ int main(int argc, char** argv) {
   // Connecting to the speech service happens behind the speaker, while the
   // display is connected and the first frame made.
   std::unique_ptr<Speech> speech;
-  if (options->speak)
-    speech = openSpeech(options->lang, [](std::string_view why) {
-      std::fprintf(stderr, "kravalon: no speech: %.*s\n", static_cast<int>(why.size()), why.data());
-    });
+  if (options->speak) speech = openSpeech(options->lang, complainOfSpeech);
 
   // Connecting to the display takes a while; the first frame is made
   // meanwhile. The event loop later runs on this thread alone.
@@ -489,7 +515,7 @@ int main(int argc, char** argv) {
   std::string failure;
   std::thread firstFrame([&] {
     try {
-      shell.emplace(options->lang);
+      shell.emplace(options->lang, options->speak);
     } catch (const std::exception& e) {
       failure = e.what();
     }
@@ -502,7 +528,7 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return fail(why);
   }
-  if (shell && speech) shell->speakWith(*speech);
+  if (shell && speech) shell->speakWith(std::move(speech));
   int status = shell ? play(*shell, *options) : fail(failure);
   shell.reset();
   SDL_Quit();

@@ -1,42 +1,27 @@
 #include "platform/speech_follow.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include "game/script/texts.h"
-
 namespace kravalon {
 
-void SpeechFollow::look(const Session& session) {
-  const Lang lang = session.lang();
-  const UiState& ui = session.ui().state();
-  if (lang_ && *lang_ != lang) speech_.setLang(lang);
-  lang_ = lang;
+SpeechFollow::SpeechFollow(Speech& speech, Session& session)
+    : speech_(speech), session_(session), lang_(session.lang()) {
+  session_.ui().listen(true);
+  session_.ui().sayWhatIsShown();
+}
 
-  // "Kravalon: bufet" is the picture's label; the listener is told "bufet".
-  if (std::string picture = session.pictureName(); picture != picture_) {
-    picture_ = std::move(picture);
-    std::string_view name = picture_;
-    if (std::size_t colon = name.find(": "); colon != std::string_view::npos)
-      name.remove_prefix(colon + 2);
-    speech_.say(name, Said::Message);
-  }
+SpeechFollow::~SpeechFollow() {
+  session_.ui().listen(false);
+  session_.ui().takeSaid();
+}
 
-  std::string focused;
-  if (ui.focused) focused = text(lang, captionText(*ui.focused));
-  std::vector<std::string> lines;
-  const std::string all = session.aloud();
-  for (std::size_t at = 0; at < all.size();) {
-    std::size_t end = std::min(all.find('\n', at), all.size());
-    lines.emplace_back(all, at, end - at);
-    at = end + 1;
+void SpeechFollow::pass() {
+  std::vector<Utterance> said = session_.ui().takeSaid();
+  if (said.empty()) return;
+  // The voice that opened in the game's language follows it when it changes.
+  if (const Lang lang = session_.lang(); lang != lang_) {
+    speech_.setLang(lang);
+    lang_ = lang;
   }
-  for (const std::string& line : lines) {
-    if (std::find(shown_.begin(), shown_.end(), line) != shown_.end()) continue;
-    const bool focus = line == focused || (ui.tooltip && line == ui.tooltip->text);
-    speech_.say(line, focus ? Said::Focus : Said::Message);
-  }
-  shown_ = std::move(lines);
+  for (const Utterance& u : said) speech_.say(u.text, u.focus ? Said::Focus : Said::Message);
 }
 
 }  // namespace kravalon

@@ -1,14 +1,10 @@
-// What the desktop says while the player plays: what the window shows a
-// screen reader (Session::aloud()), as it changes. Each line is said
-// once, when it comes on show; the picture's name when the player enters a
-// place or a plan. A caption that has the keyboard focus and a tooltip are
-// focus announcements, the rest messages (see Said).
+// What the desktop says while the player plays: the session's own account
+// of what happens (Ui::takeSaid), handed to the system's voice in the order
+// it happened. A focus announcement goes as one that the next may cut short
+// (see Said); everything else as a message.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "form/lang.h"
 #include "platform/speech.h"
 #include "session/session.h"
 
@@ -16,16 +12,21 @@ namespace kravalon {
 
 class SpeechFollow {
  public:
-  explicit SpeechFollow(Speech& speech) : speech_(speech) {}
+  // From now on the session says what happens, beginning with what the
+  // window shows as it stands.
+  SpeechFollow(Speech& speech, Session& session);
+  // The session stops keeping words for nobody.
+  ~SpeechFollow();
+  SpeechFollow(const SpeechFollow&) = delete;
+  SpeechFollow& operator=(const SpeechFollow&) = delete;
 
-  // After each frame drawn: says what is new on show since the last look.
-  void look(const Session& session);
+  // After each event: hands on what was said since.
+  void pass();
 
  private:
   Speech& speech_;
-  std::optional<Lang> lang_;
-  std::string picture_;
-  std::vector<std::string> shown_;
+  Session& session_;
+  Lang lang_;  // the voice's
 };
 
 }  // namespace kravalon

@@ -200,7 +200,7 @@ void Ui::activate() {
   settle();
 }
 
-void Ui::moveFocus() {
+std::vector<El> Ui::controlOrder() const {
   std::vector<El> stops;
   for (const ElementDef& d : kLayout)
     if (d.tabOrder >= 0 && takesFocus(d.id) && game_.okno.showing(d.id)) stops.push_back(d.id);
@@ -209,9 +209,28 @@ void Ui::moveFocus() {
     if (def(a).parent != def(b).parent) return def(a).parent < def(b).parent;
     return def(a).tabOrder < def(b).tabOrder;
   });
+  return stops;
+}
+
+void Ui::moveFocus() {
+  const std::vector<El> stops = controlOrder();
   if (stops.empty()) return;
   auto at = std::find(stops.begin(), stops.end(), state_.focused.value_or(El::Okno));
   state_.focused = (at == stops.end() || at + 1 == stops.end()) ? stops.front() : *(at + 1);
+  sayControlFocus();
+}
+
+void Ui::sayControlFocus() {
+  if (!aids_.listening() || !state_.focused) return;
+  const std::vector<El> stops = controlOrder();
+  const El e = *state_.focused;
+  const auto at = std::find(stops.begin(), stops.end(), e);
+  if (at == stops.end()) return;
+  const bool box = def(e).kind == Kind::CheckBox;
+  aids_.say(stopWords(game_.okno.lang(), {e, box ? Role::CheckBox : Role::Button},
+                      static_cast<std::size_t>(at - stops.begin()) + 1, stops.size(),
+                      box && game_.okno.checked(e)),
+            /*focus=*/true);
 }
 
 void Ui::key(Key k) {
@@ -230,6 +249,7 @@ void Ui::key(Key k) {
   } else if (state_.focused && (k == Key::Space || k == Key::Return)) {
     El f = *state_.focused;
     if (k == Key::Space || def(f).kind == Kind::PushButton) input_.click(f);
+    if (def(f).kind == Kind::CheckBox) sayControlFocus();  // ticked or not now
   }
   settle();
 }
@@ -241,10 +261,30 @@ void Ui::focusOn(std::size_t stop) {
   state_.focusShown = true;
   focusPlace_ = game_.stav.Misto;
   keysInPlay_ = true;
+  sayStop(stop);
+}
+
+void Ui::sayStop(std::size_t stop) {
   if (!aids_.listening()) return;
+  const Stop& s = stops_[stop];
   const auto code = codeOfHotSpot(s.element);
   const bool visited = code && state_.aids.visited[static_cast<std::size_t>(*code)];
   aids_.say(stopWords(game_.okno.lang(), s, stop + 1, stops_.size(), visited), /*focus=*/true);
+}
+
+void Ui::sayWhatIsShown() {
+  if (!aids_.listening()) return;
+  aids_.sayScreen();
+  if (state_.box.up) {
+    aids_.say(state_.box.caption + ": " + state_.box.text);
+    sayBoxFocus();
+  } else if (!playFocus(game_.okno)) {
+    sayControlFocus();
+  } else if (keysInPlay_) {
+    focusOrder(game_.okno, stops_);
+    for (std::size_t i = 0; i < stops_.size(); ++i)
+      if (state_.focused == stops_[i].element) sayStop(i);
+  }
 }
 
 // The photograph takes every press wherever the focus stands: the key names
@@ -314,7 +354,7 @@ void Ui::settleFocus() {
   if (game_.stav.Misto != focusPlace_) {
     // The focus on a photograph names the place; before a plan's first door
     // or the intro's button the place is named on its own.
-    aids_.namePlace(stops_.front().role != Role::Photograph);
+    aids_.nameScreen(stops_.front().role != Role::Photograph);
     focusOn(0);
   } else if (at == stops_.end()) {
     // Gone, or back from the about page: to whatever took its place.
@@ -364,7 +404,7 @@ std::optional<bool> Ui::ask(std::string_view text, std::string_view caption) {
                                .focus = BoxButton::Yes,
                                .pressed = std::nullopt};
   boxCapture_.reset();
-  aids_.say(std::string(caption) + ": " + std::string(text));
+  aids_.say(state_.box.caption + ": " + state_.box.text);
   sayBoxFocus();
   settle();
   return std::nullopt;

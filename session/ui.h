@@ -93,6 +93,9 @@ class Ui final : public YesNo {
   void catchUp() { aids_.catchUp(); }
   // What is said, for whoever listens (session/aids/aids.h).
   void listen(bool on) { aids_.listen(on); }
+  // For a listener who has only just begun: says what the window shows as a
+  // whole and where the focus stands.
+  void sayWhatIsShown();
   std::vector<Utterance> takeSaid() { return aids_.takeSaid(); }
 
   // Moves the clock to now (never back): a due timer tick is delivered, at
@@ -141,12 +144,17 @@ class Ui final : public YesNo {
   void boxMouseUp(int x, int y, MouseButton b);
   void boxKey(Key k);
   void sayBoxFocus();
+  // The notice's and the about page's controls in their tab order, and what
+  // is said of the one focused among them.
+  std::vector<El> controlOrder() const;
+  void sayControlFocus();
   std::optional<BoxButton> boxButtonAt(int x, int y) const;
   void moveFocus();
   // Play by keys (session/keys.h): the focus through what a click could act
   // on now, and the presses on it.
   void playKey(Key k);
   void focusOn(std::size_t stop);
+  void sayStop(std::size_t stop);
   void pressScene(Shift buttons);
   void settleFocus();
   // The pad (session/pad.cpp): what a button does where it is pressed, the

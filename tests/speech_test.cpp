@@ -3,6 +3,7 @@
 // declarations the game makes of speech-dispatcher's library.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,14 +92,15 @@ class Recorder : public Speech {
 class Follow : public GameTest {
  protected:
   Recorder speech;
-  SpeechFollow follow{speech};
+  std::optional<SpeechFollow> follow;
 
-  // What the window says after these commands, each looked at as a frame.
+  void start() { follow.emplace(speech, driver.session()); }
+  // What the window says after these commands, each passed on as a frame.
   std::vector<std::string> after(std::initializer_list<std::string_view> commands) {
     speech.said.clear();
     for (std::string_view c : commands) {
       run({c});
-      follow.look(driver.session());
+      follow->pass();
     }
     return speech.said;
   }
@@ -106,32 +108,38 @@ class Follow : public GameTest {
 
 using Lines = std::vector<std::string>;
 
-TEST_F(Follow, SaysEachThingOnceAsItComesOnShow) {
-  follow.look(driver.session());
+TEST_F(Follow, SaysWhatIsShownThenEachThingOnceAsItHappens) {
+  start();
+  follow->pass();
   EXPECT_EQ(speech.said, (Lines{"upozornění před hrou",
                                 "Vypravěč: Vítej ve hře the Kravalon at Secondary Technical School...",
-                                "focus: Nebudu trestat autora (zvláště když není důvod)"}));
-  EXPECT_EQ(after({"key Tab"}), (Lines{"focus: Chci hrát hru pouze pro pobavení"}));
+                                "focus: Nebudu trestat autora (zvláště když není důvod), "
+                                "zaškrtávací políčko, nezaškrtnuto, 1 z 4"}));
+  EXPECT_EQ(after({"key Tab", "key space"}),
+            (Lines{"focus: Chci hrát hru pouze pro pobavení, zaškrtávací políčko, nezaškrtnuto, 2 z 4",
+                   "focus: Chci hrát hru pouze pro pobavení, zaškrtávací políčko, zaškrtnuto, 2 z 4"}));
   acceptNotice();
+  follow->pass();
   EXPECT_EQ(after({"click NewGame", "click JduDoToho"}),
             (Lines{"příběh", "Vypravěč: Přečti si příběh a potvrď ho tlačítkem JDU DO TOHO!",
                    "tvůj kabinet",
                    "Hrubomil: Můj kabinet. A co teď? Kafe, svačinu, nebo rovnou trochu žhářství?"}));
-  speech.said.clear();
-  follow.look(driver.session());
-  EXPECT_EQ(speech.said, Lines{}) << "nothing new, nothing said";
+  EXPECT_EQ(after({"wait 100"}), Lines{}) << "nothing new, nothing said";
   walkTo(7);
   EXPECT_EQ(after({"click SpeedButton1", "tick 50"}).back(),
             "KLIŠ: Zapalovač mám, jasně. A k čemu ho potřebuješ, ty kuřáku?")
       << "an exchange goes on by itself";
 }
 
-TEST_F(Follow, FollowsTheLanguage) {
-  follow.look(driver.session());
-  EXPECT_EQ(after({"lang en"}),
-            (Lines{"lang en", "the notice before the game",
-                   "narrator: Welcome to the Kravalon at Secondary Technical School...",
-                   "focus: I won't punish the author (least of all for no reason)"}));
+TEST_F(Follow, FollowsTheLanguageAndStopsWithTheSpeaker) {
+  start();
+  follow->pass();
+  const Lines english = after({"lang en", "key Tab"});
+  ASSERT_FALSE(english.empty());
+  EXPECT_EQ(english.front(), "lang en");
+  EXPECT_EQ(english.back(), "focus: I want to play just for the fun of it, check box, not ticked, 2 of 4");
+  follow.reset();
+  EXPECT_FALSE(driver.ui().aids().listening()) << "no words kept for nobody";
 }
 
 // [SECTION] speech-dispatcher's library as the game declares it -----------------

@@ -210,6 +210,37 @@ def window(game):
                 os.unlink(daemon.path)
             print(f"window in {lang}: said {len(said(daemon))} lines, the notice's first")
 
+        # F8 turns speech on in a game started without it, and the choice is
+        # kept: the next start speaks from its first frame.
+        with StandIn(work) as daemon:
+            env = kept_settings(speaking_env(daemon.address, window_environment(display)))
+            w = Window(game, env, [])
+            time.sleep(0.3)
+            w.run(["xdotool", "key", "--window", w.wid, "F8"], env)
+            if not daemon.wait_for(("say", WORDS["cs"]["notice"][-1])):
+                w.process.kill()
+                fail(f"F8: the notice was not said; the service got {daemon.got}")
+            if said(daemon)[0] != "Čtení nahlas: zapnuté":
+                fail(f"F8: the service got {said(daemon)} first")
+            w.close(display)
+            kept = open(os.path.join(env["XDG_CONFIG_HOME"], "kravalon", "settings.ini")).read()
+            if "speak=on" not in kept:
+                fail(f"F8: the settings kept are {kept!r}")
+            w = Window(game, env, [])
+            if not daemon.wait_for(("say", WORDS["cs"]["notice"][-1]), count=2):
+                w.process.kill()
+                fail(f"F8 kept: the next start did not speak; the service got {daemon.got}")
+            w.run(["xdotool", "key", "--window", w.wid, "F8"], env)
+            time.sleep(0.3)
+            code, complaint = w.close(display)
+            if code != 0 or complaint:
+                fail(f"F8: the game ended with {code}, said {complaint!r}")
+            kept = open(os.path.join(env["XDG_CONFIG_HOME"], "kravalon", "settings.ini")).read()
+            if "speak" in kept:
+                fail(f"F8 again: the settings kept are {kept!r}")
+            os.unlink(daemon.path)
+        print("window: F8 turns speech on, and it is kept for the next start")
+
         # No service: the game plays as ever, and says why once.
         env = kept_settings(speaking_env(NO_SERVICE, window_environment(display)))
         w = Window(game, env, ["--speak"])

@@ -47,10 +47,10 @@ class StandIn:
             self.got.append(what)
             self.changed.notify_all()
 
-    def wait_for(self, what, timeout=10):
-        """True once `what` was recorded."""
+    def wait_for(self, what, timeout=10, count=1):
+        """True once `what` was recorded `count` times."""
         with self.changed:
-            return self.changed.wait_for(lambda: what in self.got, timeout)
+            return self.changed.wait_for(lambda: self.got.count(what) >= count, timeout)
 
     def _accept(self):
         while True:

@@ -9,6 +9,7 @@
 #include "form/layout.h"
 #include "game/script/catalogue.h"
 #include "game/script/texts.h"
+#include "session/aids/aloud.h"
 #include "session/aids/texts.h"
 
 namespace kravalon {
@@ -44,23 +45,31 @@ void Aids::say(std::string_view text, bool focus) {
   if (listening_ && !text.empty()) said_.push_back({std::string(text), focus});
 }
 
-// In the order the player meets them: the place come to, the line it shows,
-// the items that came or went with it, the ending.
-void Aids::namePlace(bool sayIt) {
-  if (game_.stav.Misto == placeSaid_) return;
-  placeSaid_ = game_.stav.Misto;
-  if (!sayIt) return;
-  const Lang lang = game_.okno.lang();
-  if (placeSaid_ == kIntro)
-    say(aid_text::aidTexts(lang).introName);
-  else if (auto p = aid_text::placeWords(lang, placeSaid_))
-    say(p->name);
+void Aids::nameScreen(bool sayIt) {
+  const std::string_view name = screenName(game_);
+  if (name == screenSaid_) return;
+  screenSaid_ = name;
+  if (sayIt) say(name);
 }
 
+void Aids::sayScreen() {
+  if (!listening_) return;
+  if (look_.note) say(*look_.note);  // the note of the key that turned speech on
+  screenSaid_ = {};
+  nameScreen(true);
+  if (!game_.okno.caption().empty()) {
+    const Spoken line = spoken({game_.okno.caption(), game_.okno.captionColour()}, game_.okno.lang());
+    say(line.speaker + ": " + line.text);
+  }
+  if (look_.clue) say(*look_.clue);
+}
+
+// In the order the player meets them: the place come to, the line it shows,
+// the items that came or went with it, the ending.
 void Aids::sayWhatChanged(bool newLine) {
   const Lang lang = game_.okno.lang();
   const aid_text::AidTexts& t = aid_text::aidTexts(lang);
-  namePlace(true);
+  nameScreen(true);
   if (newLine) {
     const Spoken line = spoken(history_.back(), lang);
     say(line.speaker + ": " + line.text);
@@ -69,9 +78,8 @@ void Aids::sayWhatChanged(bool newLine) {
     const bool carried = game_.okno.visible(static_cast<El>(index(kFirstItem) + static_cast<int>(i)));
     if (carried == itemsSaid_[i]) continue;
     itemsSaid_[i] = carried;
-    std::string words(carried ? t.focus.itemIn : t.focus.itemOut);
-    words.replace(words.find("{item}"), 6, t.focus.items[i]);
-    say(words);
+    const aid_text::Gap item[] = {{"item", t.focus.items[i]}};
+    say(aid_text::fillGaps(carried ? t.focus.itemIn : t.focus.itemOut, item));
   }
   const bool ending = game_.okno.visible(El::Ending);
   if (ending && !endingSaid_) {

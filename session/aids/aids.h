@@ -73,9 +73,14 @@ class Aids {
   void say(std::string_view text, bool focus = false);
   // Everything said since the last call, oldest first.
   std::vector<Utterance> takeSaid() { return std::exchange(said_, {}); }
-  // Names the place the game stands in now, or, when the focus names it,
-  // only notes it as named: no place is named twice.
-  void namePlace(bool sayIt);
+  // Names what the window shows now (the notice, a place, a plan, the
+  // ending), or, when the focus names it, only notes it as named: nothing
+  // is named twice.
+  void nameScreen(bool sayIt);
+  // Says what stands on the window as a whole, for a listener who has only
+  // just begun to listen: a note standing, its name, the message line, a
+  // clue.
+  void sayScreen();
   // The last line shown, for saying it again; nothing before the first.
   const ShownLine* lastLine() const { return history_.empty() ? nullptr : &history_.back(); }
   void advanceTo(std::int64_t now);
@@ -104,7 +109,7 @@ class Aids {
   bool listening_ = false;
   std::vector<Utterance> said_;
   // As last said: where the game stood and the items carried.
-  std::int32_t placeSaid_ = kNoGame;
+  std::string_view screenSaid_;  // a name of a static table
   std::bitset<kItemCount> itemsSaid_;
   bool endingSaid_ = false;
   void sayWhatChanged(bool newLine);

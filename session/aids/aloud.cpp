@@ -41,21 +41,20 @@ std::string aloud(const TOkno& g, const UiState& ui) {
   return out;
 }
 
-std::string pictureName(const TOkno& g) {
+std::string_view screenName(const TOkno& g) {
   const ct::AidTexts& t = ct::aidTexts(g.okno.lang());
-  std::string_view name = t.gameName;
-  if (g.okno.visible(El::VAROVANI))
-    name = t.noticeName;
-  else if (g.okno.visible(El::OHre))
-    name = t.aboutName;
-  else if (g.okno.visible(El::Ending))
-    name = t.endingName;
-  else if (g.stav.Misto == kIntro)
-    name = t.introName;
-  else if (auto p = ct::placeWords(g.okno.lang(), g.stav.Misto))
-    name = p->name;
-  std::string out(t.gameName);
-  if (name != t.gameName) out += ": " + std::string(name);
+  if (g.okno.visible(El::VAROVANI)) return t.noticeName;
+  if (g.okno.visible(El::OHre)) return t.aboutName;
+  if (g.okno.visible(El::Ending)) return t.endingName;
+  if (g.stav.Misto == kIntro) return t.introName;
+  if (auto p = ct::placeWords(g.okno.lang(), g.stav.Misto)) return p->name;
+  return t.gameName;
+}
+
+std::string pictureName(const TOkno& g) {
+  const std::string_view game = ct::aidTexts(g.okno.lang()).gameName, name = screenName(g);
+  std::string out(game);
+  if (name != game) out += ": " + std::string(name);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/engine/okno.h"
 #include "session/ui_state.h"
@@ -14,5 +15,8 @@ namespace kravalon {
 std::string aloud(const TOkno& g, const UiState& ui);
 // "Kravalon: bufet", "Kravalon: plán budovy A".
 std::string pictureName(const TOkno& g);
+// What the window shows as a whole, as the player calls it: "bufet", "the
+// notice before the game"; the game's name while it shows nothing else.
+std::string_view screenName(const TOkno& g);
 
 }  // namespace kravalon

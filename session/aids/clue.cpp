@@ -26,23 +26,11 @@ struct Gaps {
 
 // Fills the {gaps} of a phrase.
 std::string fill(std::string_view phrase, const Gaps& g) {
-  const std::pair<std::string_view, std::string_view> named[] = {
+  const ct::Gap named[] = {
       {"in", g.in},     {"to", g.to},   {"plan", g.plan}, {"where", g.where},
       {"gen", g.gen},   {"dat", g.dat}, {"ins", g.ins},   {"item", g.item},
       {"question", g.question},         {"button", g.button}, {"label", g.label}};
-  std::string out;
-  for (std::size_t i = 0; i < phrase.size();) {
-    std::size_t close = phrase[i] == '{' ? phrase.find('}', i) : std::string_view::npos;
-    if (close == std::string_view::npos) {
-      out += phrase[i++];
-      continue;
-    }
-    std::string_view name = phrase.substr(i + 1, close - i - 1);
-    for (const auto& [n, v] : named)
-      if (n == name) out += v;
-    i = close + 1;
-  }
-  return out;
+  return ct::fillGaps(phrase, named);
 }
 
 // Which third of its plan a hot-spot stands in, across and down.

@@ -23,6 +23,7 @@ int groupOf(const Stop& s) {
     case Role::Question: return 2;
     case Role::Item: return 3;
     case Role::Button:
+    case Role::CheckBox:
     case Role::Count: break;
   }
   return 4;
@@ -102,7 +103,7 @@ std::optional<El> nearestToward(const std::vector<Stop>& stops, El from, Directi
 }
 
 std::string stopWords(Lang lang, const Stop& stop, std::size_t position, std::size_t count,
-                      bool visited) {
+                      bool marked) {
   const aid_text::AidTexts& t = aid_text::aidTexts(lang);
   const aid_text::FocusWords& f = t.focus;
   const El e = stop.element;
@@ -119,13 +120,15 @@ std::string stopWords(Lang lang, const Stop& stop, std::size_t position, std::si
     case Role::Item: name = f.items[itemIndex(e)]; break;
     case Role::Question:
     case Role::Button:
+    case Role::CheckBox:
     case Role::Count: name = text(lang, captionText(e)); break;
   }
   std::string out(name);
   out += ", ";
   out += f.roles[static_cast<std::size_t>(stop.role)];
+  if (stop.role == Role::CheckBox) out += ", " + std::string(marked ? f.ticked : f.unticked);
   out += ", " + std::to_string(position) + " " + std::string(f.of) + " " + std::to_string(count);
-  if (visited) out += ", " + std::string(f.visited);
+  if (marked && stop.role != Role::CheckBox) out += ", " + std::string(f.visited);
   return out;
 }
 

@@ -23,7 +23,8 @@
 
 namespace kravalon {
 
-enum class Role : std::uint8_t { Photograph, Door, WayAcross, Line, Question, Item, Button, Count };
+// A check box stands only on the notice, which keeps its own order.
+enum class Role : std::uint8_t { Photograph, Door, WayAcross, Line, Question, Item, Button, CheckBox, Count };
 
 struct Stop {
   El element;
@@ -43,8 +44,9 @@ enum class Direction : std::uint8_t { Up, Down, Left, Right };
 std::optional<El> nearestToward(const std::vector<Stop>& stops, El from, Direction d);
 
 // What is said of a stop when focus comes to it: its name, what it is, where
-// it stands in the order ("3 z 9"), and for a door, whether it was visited.
+// it stands in the order ("3 z 9"), and, as `marked` says, for a door
+// whether it was visited, for a check box whether it is ticked.
 std::string stopWords(Lang lang, const Stop& stop, std::size_t position, std::size_t count,
-                      bool visited);
+                      bool marked);
 
 }  // namespace kravalon

@@ -154,8 +154,9 @@ const AidTexts kCzech = {
   .arrowToB = "Do budovy B",
   .focus = {
     .roles = {"fotografie", "dveře", "cesta do druhé budovy", "řádek se zprávou", "otázka", "věc",
-              "tlačítko"},
+              "tlačítko", "zaškrtávací políčko"},
     .of = "z", .visited = "navštíveno", .nextLine = "další věta",
+    .ticked = "zaškrtnuto", .unticked = "nezaškrtnuto",
     .items = {"peníze", "náboje", "bulka", "zapalovač", "chlupatý míč", "třídnice TL2", "puška",
               "busta Komenského", "olej"},
     .itemIn = "Nová věc: {item}", .itemOut = "Věc pryč: {item}",
@@ -311,8 +312,10 @@ const AidTexts kEnglish = {
   .arrowToA = "To building A",
   .arrowToB = "To building B",
   .focus = {
-    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button"},
+    .roles = {"photograph", "door", "way across", "message line", "question", "item", "button",
+              "check box"},
     .of = "of", .visited = "visited", .nextLine = "next line",
+    .ticked = "ticked", .unticked = "not ticked",
     .items = {"money", "bullets", "roll", "lighter", "hairy ball", "TL2 register", "rifle",
               "bust of Comenius", "oil"},
     .itemIn = "New item: {item}", .itemOut = "Item gone: {item}",
@@ -323,6 +326,22 @@ const AidTexts kEnglish = {
 }  // namespace
 
 const AidTexts& aidTexts(Lang lang) { return lang == Lang::En ? kEnglish : kCzech; }
+
+std::string fillGaps(std::string_view phrase, std::span<const Gap> named) {
+  std::string out;
+  for (std::size_t i = 0; i < phrase.size();) {
+    std::size_t close = phrase[i] == '{' ? phrase.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += phrase[i++];
+      continue;
+    }
+    std::string_view name = phrase.substr(i + 1, close - i - 1);
+    for (const auto& [n, v] : named)
+      if (n == name) out += v;
+    i = close + 1;
+  }
+  return out;
+}
 
 std::string helpWords(const HelpLine& h) {
   return h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what);
@@ -366,7 +385,7 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
   for (auto s : {t.arrowToA, t.arrowToB}) f(s);
   const FocusWords& w = t.focus;
   for (auto s : w.roles) f(s);
-  for (auto s : {w.of, w.visited, w.nextLine}) f(s);
+  for (auto s : {w.of, w.visited, w.nextLine, w.ticked, w.unticked}) f(s);
   for (auto s : w.items) f(s);
   for (auto s : {w.itemIn, w.itemOut}) f(s);
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/element.h"
 #include "form/lang.h"
@@ -63,7 +65,7 @@ struct CluePhrases {
 // plays by keys and listens.
 struct FocusWords {
   std::array<std::string_view, static_cast<std::size_t>(Role::Count)> roles;  // in the order of Role
-  std::string_view of, visited, nextLine;
+  std::string_view of, visited, nextLine, ticked, unticked;
   std::array<std::string_view, kItemCount> items;  // an item named on its own
   std::string_view itemIn, itemOut;                 // {item} came into the strip, left it
 };
@@ -97,6 +99,10 @@ struct AidTexts {
 };
 
 const AidTexts& aidTexts(Lang lang);
+// A phrase with its {gaps} filled by name; a gap of no name given is left
+// out.
+using Gap = std::pair<std::string_view, std::string_view>;
+std::string fillGaps(std::string_view phrase, std::span<const Gap> named);
 // A line of the help as it is read out: "F1: this help".
 std::string helpWords(const HelpLine& h);
 
