@@ -35,6 +35,7 @@
 #include "game/script/texts.h"
 #include "platform/scale.h"
 #include "platform/sdl_input.h"
+#include "platform/sdl_pad.h"
 #include "platform/settings_file.h"
 #include "platform/speech.h"
 #include "platform/speech_follow.h"
@@ -227,6 +228,7 @@ class Shell {
     static_assert(kinds.size() == kCursors.size());
     for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
     connection_ = x11Connection(window_);
+    pads_.start();
     while (turn()) {
     }
   }
@@ -281,6 +283,7 @@ class Shell {
     std::optional<std::int64_t> wait;
     if (auto due = session_.nextWake()) wait = std::max<std::int64_t>(0, *due - now());
     int timeout = wait ? static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)) : -1;
+    if (auto pads = pads_.wakeWithin(now())) timeout = timeout < 0 ? *pads : std::min(timeout, *pads);
     if (!connection_) return timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
     if (timeout == 0) return 0;
     // Drawing may have read events off the connection into Xlib's own queue,
@@ -289,13 +292,16 @@ class Shell {
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return SDL_PollEvent(&ev);
 #if defined(SDL_VIDEO_DRIVER_X11)
-    pollfd fd{.fd = *connection_, .events = POLLIN, .revents = 0};
-    poll(&fd, 1, timeout);
+    std::array<pollfd, 2> fds{pollfd{.fd = *connection_, .events = POLLIN, .revents = 0},
+                              pollfd{.fd = pads_.hotplug().value_or(-1), .events = POLLIN, .revents = 0}};
+    poll(fds.data(), fds.size(), timeout);
+    if (fds[1].revents & POLLIN) pads_.drainHotplug(now());
 #endif
     return SDL_PollEvent(&ev);
   }
 
   void handle(const SDL_Event& ev) {
+    if (pads_.handle(ev, session_.ui())) return;
     switch (ev.type) {
       case SDL_QUIT: session_.close(); break;
       case SDL_WINDOWEVENT: handleWindow(ev.window); break;
@@ -410,6 +416,11 @@ class Shell {
   }
 
   void updateCursor() {
+    // The pad's pointer is the game's own arrow: the mouse's would be a second.
+    if (const bool padPointer = session_.ui().state().pointer.has_value(); padPointer != cursorHidden_) {
+      cursorHidden_ = padPointer;
+      SDL_ShowCursor(padPointer ? SDL_DISABLE : SDL_ENABLE);
+    }
     Cursor c = session_.cursor();
     if (c == cursor_) return;
     cursor_ = c;
@@ -421,6 +432,7 @@ class Shell {
   Placement place_;
   bool placed_ = false;
   Session session_;
+  SdlPads pads_;
   std::unique_ptr<Speech> speech_;
   std::optional<SpeechFollow> follow_;  // after speech_: goes before it
   bool speaking_ = false;  // as the settings last asked
@@ -432,6 +444,7 @@ class Shell {
   SDL_Surface* frame_ = nullptr;  // wraps the session's own frame when not direct_
   std::array<SDL_Cursor*, kCursors.size()> cursors_{};
   Cursor cursor_ = Cursor::Arrow;
+  bool cursorHidden_ = false;
   Uint64 start_ = 0;
 };
 

@@ -99,6 +99,28 @@ EM_JS(void, kravalon_listen, (), {
   });
 });
 
+// Pads, by the Gamepad API's standard mapping, read once a frame from the
+// moment one is connected until none is (frames stop while the page is
+// hidden): a button that went down or up, in session/pad.h's order, to
+// kravalon_pad; the left stick and the right trigger, as they change, to
+// kravalon_pad_stick.
+EM_JS(void, kravalon_listen_pads, (), {
+  var was = [], on = 0;
+  function look() {
+    on = 0;
+    for (var p of navigator.getGamepads()) if (p && p.mapping == "standard") {
+      var w = was[p.index] = was[p.index] || [], b = p.buttons, s = [p.axes[0], p.axes[1], b[7].value];
+      [0, 1, 2, 3, 9, 8, 4, 5, 12, 13, 14, 15].forEach(function (n, k) {
+        if (b[n].pressed != !!w[k]) Module["_kravalon_pad"](k, w[k] = b[n].pressed);
+      });
+      if (s + "" != w.s) Module["_kravalon_pad_stick"](s[0], s[1], (w.s = s)[2]);
+      on = 1;
+    }
+    if (on) on = requestAnimationFrame(look);
+  }
+  addEventListener("gamepadconnected", function () { on = on || requestAnimationFrame(look); });
+});
+
 // Whether the page has filled in the pictures it carries after the program
 // (see shell.html.in).
 EM_JS(bool, kravalon_deferred_arrived, (), { return !!Module["kravalonDeferredIn"]; });
@@ -170,6 +192,24 @@ class Page {
     emscripten_set_visibilitychange_callback(this, false, &Page::visibility);
     kravalon_listen_leaving();
     kravalon_listen();
+    kravalon_listen_pads();
+    settle();
+  }
+
+  // What kravalon_listen_pads hands on. Before the pictures are in, nothing:
+  // a pad is seldom that quick, and holding its stick's moves would be more.
+  void pad(int button, bool down, double x, double y, double trigger) {
+    if (!deferredIn_ && !(deferredIn_ = kravalon_deferred_arrived())) return;
+    session_.advanceTo(now());
+    Ui& ui = session_.ui();
+    if (button < 0) {
+      ui.trigger(trigger);
+      ui.stick(x, y);
+    } else if (down) {
+      ui.padDown(static_cast<PadButton>(button));
+    } else {
+      ui.padUp(static_cast<PadButton>(button));
+    }
     settle();
   }
 
@@ -496,6 +536,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_page_hide(int persisted) {
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_touch(int kind, int id, double x, double y, double w,
                                                   double h) {
   if (thePage) thePage->touch(kind, id, x, y, w, h);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad(int button, int down) {
+  if (thePage && button >= 0 && button <= static_cast<int>(kravalon::PadButton::Right))
+    thePage->pad(button, down != 0, 0, 0, 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_pad_stick(double x, double y, double trigger) {
+  if (thePage) thePage->pad(-1, false, x, y, trigger);
 }
 
 int main() {

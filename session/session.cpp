@@ -85,6 +85,10 @@ void Session::lookChanges(std::vector<Rect>& rects) const {
     if (look.tooltip) add(rects, renderer_.tooltipBox(*look.tooltip));
     if (drawnTip) add(rects, renderer_.tooltipBox(*drawnTip));
   }
+  if (look.pointer != drawnLook_.pointer) {
+    if (look.pointer) add(rects, Renderer::pointerBox(*look.pointer));
+    if (drawnLook_.pointer) add(rects, Renderer::pointerBox(*drawnLook_.pointer));
+  }
   const MessageBoxState &box = look.box, &drawnBox = drawnLook_.box;
   if (box != drawnBox) {
     if (box.up) add(rects, renderer_.boxGeometry(box).box);
@@ -130,6 +134,7 @@ void Session::remember() {
   drawnLook_.focusShown = s.focusShown;
   drawnLook_.box = s.box;
   drawnLook_.aids = s.aids;
+  drawnLook_.pointer = s.pointer;
   drawnTip_ = s.tooltip.has_value();
   if (s.tooltip && drawnLook_.tooltip)
     *drawnLook_.tooltip = *s.tooltip;

@@ -94,6 +94,7 @@ void Ui::advanceTo(std::int64_t now) {
   if (tooltipDue_ && *tooltipDue_ <= now_) showTooltip();
   if (tooltipGone_ && *tooltipGone_ <= now_) hideTooltip();
   aids_.advanceTo(now_);
+  stepPointer();
   settle();
 }
 
@@ -107,6 +108,7 @@ std::optional<std::int64_t> Ui::nextDeadline() const {
   consider(tooltipDue_);
   consider(tooltipGone_);
   consider(aids_.nextDeadline());
+  consider(pointerDue());
   return next;
 }
 
@@ -118,6 +120,12 @@ std::optional<El> Ui::underMouse() const {
 }
 
 void Ui::mouseMove(int x, int y) {
+  hidePad();
+  hoverAt(x, y);
+  settle();
+}
+
+void Ui::hoverAt(int x, int y) {
   const bool entered = !mouse_;
   mouse_ = Mouse{x, y};
   if (aids_.pageUp()) {
@@ -132,10 +140,10 @@ void Ui::mouseMove(int x, int y) {
     hideTooltip();
     restartRest();
   }
-  settle();
 }
 
 void Ui::mouseDown(int x, int y, MouseButton b, Shift heldBefore) {
+  hidePad();
   mouse_ = Mouse{x, y};
   if (aids_.mouseDown()) {
     // taken by the page over the game
@@ -226,6 +234,10 @@ void Ui::sayControlFocus() {
 }
 
 void Ui::key(Key k) {
+  if (!padKey_) {
+    hidePad();
+    padFrame_ = false;  // the frame, if it shows, is the keys' now
+  }
   if (state_.box.up) {
     boxKey(k);
   } else if (aids_.key(k, now_)) {

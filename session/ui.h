@@ -25,6 +25,7 @@
 #include "session/input.h"
 #include "session/draw/renderer.h"
 #include "session/keys.h"
+#include "session/pad.h"
 #include "session/ui_state.h"
 
 namespace kravalon {
@@ -72,6 +73,14 @@ class Ui final : public YesNo {
   void key(Key k);
   // The mouse wheel, in notches: positive towards the player (down).
   void wheel(int notches);
+  // A pad (session/pad.h): a button down and up, the left stick where it
+  // leans (each -1 to 1, y down), the right trigger how far pressed (0 to 1).
+  void padDown(PadButton b);
+  void padUp(PadButton b);
+  void stick(double x, double y);
+  void trigger(double pressed);
+  // Whether a pad was used since the start, for the help to show its buttons.
+  bool padUsed() const { return padUsed_; }
 
   // The reading aids. Settings given here show no note; the keys that
   // change them do.
@@ -148,6 +157,16 @@ class Ui final : public YesNo {
   void sayStop(std::size_t stop);
   void pressScene(Shift buttons);
   void settleFocus();
+  // The pad (session/pad.cpp): what a button does where it is pressed, the
+  // notice's focus taken back a control, and the pointer's steps and glide.
+  void padAct(PadButton b, bool both);
+  void padFocusBack();
+  void hidePad();
+  void stepPointer();
+  void letGoPointer();
+  std::optional<std::int64_t> pointerDue() const;
+  // The mouse, or the pad's pointer, over (x, y): hover and the tooltip's rest.
+  void hoverAt(int x, int y);
   void restartRest();
   void hideTooltip();
   void showTooltip();
@@ -180,6 +199,22 @@ class Ui final : public YesNo {
   std::size_t focusStop_ = 0;  // where the focus stood in it
   std::int32_t focusPlace_ = kNoGame;  // the place code it stood in
   bool keysInPlay_ = false;  // a key has moved the focus in play: it follows the game from now on
+  // The pad's pointer: where it is to the sub-pixel, how the stick leans,
+  // and the glide onto an element once let go.
+  struct Pointer {
+    double x = 0, y = 0;
+    double stickX = 0, stickY = 0, trigger = 0;
+    std::optional<std::int64_t> leaningSince;
+    std::int64_t steppedAt = 0;
+    std::optional<std::int64_t> glideSince;
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;
+  };
+  Pointer pointer_;
+  unsigned padHeld_ = 0;   // A and B, while down: they act once both are up
+  bool padBoth_ = false;   // both were down together
+  bool padKey_ = false;    // the key being handled comes from the pad
+  bool padFrame_ = false;  // the focus frame shows because of the pad
+  bool padUsed_ = false;
 };
 
 }  // namespace kravalon

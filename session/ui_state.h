@@ -35,6 +35,12 @@ struct MessageBoxState {
   bool operator==(const MessageBoxState&) const = default;
 };
 
+// Where the pad's pointer stands, in window pixels: the tip of its arrow.
+struct PointerSpot {
+  int x = 0, y = 0;
+  bool operator==(const PointerSpot&) const = default;
+};
+
 struct UiState {
   std::optional<El> hovered;  // a flat button under the mouse: raised frame
   std::optional<El> pressed;  // left held on it, mouse still over it: sunken
@@ -44,6 +50,7 @@ struct UiState {
   std::optional<Tooltip> tooltip;
   MessageBoxState box;
   AidsLook aids;
+  std::optional<PointerSpot> pointer;  // the pad's, once its stick moved it
 
   bool operator==(const UiState&) const = default;
 };

@@ -630,6 +630,13 @@ void focused(UiState& ui, El e) {
 }
 void focusOnDoor(TOkno& g, UiState& ui) { planB(g, ui), focused(ui, El::Place6); }
 void focusOnPhotograph(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::MalaTEV); }
+// The pad's pointer let go on a door: it has glided inside, and the door
+// has the focus.
+void padPointerOnDoor(TOkno& g, UiState& ui) {
+  focusOnDoor(g, ui);
+  const Rect door = windowRect(El::Place6);
+  ui.pointer = PointerSpot{door.x + door.w / 2, door.y + door.h / 2};
+}
 void focusOnQuestion(TOkno& g, UiState& ui) { placeDuringExchange(g, ui), focused(ui, El::SpeedButton10); }
 void focusOnItem(TOkno& g, UiState& ui) {
   placeDuringExchange(g, ui);
@@ -662,6 +669,7 @@ const Screen kScreens[] = {
     {"en_ending_clue", endingWithClueInEnglish, Lang::En},
     {"focus_door", focusOnDoor},    {"focus_photograph", focusOnPhotograph},
     {"focus_question", focusOnQuestion}, {"focus_item", focusOnItem},
+    {"pad_pointer_plan", padPointerOnDoor},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }

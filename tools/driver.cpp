@@ -88,6 +88,8 @@ const Driver::Command Driver::kCommands[] = {
   {"reveal", 1, 1,           &Driver::cmdReveal,    "reveal on|off"},
   {"history", 0, 0,          &Driver::cmdHistory,   "history"},
   {"hint",   0, 0,           &Driver::cmdHint,      "hint"},
+  {"pad",    1, 1,           &Driver::cmdPad,       "pad a|b|a+b|x|y|start|back|lb|rb|up|down|left|right"},
+  {"stick",  3, 3,           &Driver::cmdStick,     "stick X Y MS"},
 };
 // clang-format on
 

@@ -87,6 +87,9 @@ class Driver {
   std::string cmdHint(const Words& w);
   std::string cmdSpoken(const Words& w);
   std::string cmdContrast(const Words& w);
+  // A pad (tools/driver_pad.cpp).
+  std::string cmdPad(const Words& w);
+  std::string cmdStick(const Words& w);
   // What `state` adds once the aids have been touched.
   void addAidsState(JsonObject& fields) const;
 

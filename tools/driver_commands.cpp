@@ -137,6 +137,7 @@ std::string Driver::cmdUi(const Words&) {
               .done();
   f.json("tooltip", tooltip).json("box", box);
   f.text("cursor", namesOf(ui().cursor()).name).number("time", ui().now());
+  if (s.pointer) f.json("pointer", jsonNumbers({s.pointer->x, s.pointer->y}));
   return f.done();
 }
 

@@ -819,6 +819,31 @@ static void drawFocusFrame(Canvas c, El e) {
   c.outline(inset(r, 3), kBlack);
 }
 
+// The pad's pointer: an arrow with its tip on the spot, white inside a black
+// edge, so it shows on every picture and band. Each row, its black and its
+// white pixels, the leftmost in the lowest bit:
+//   B          BWWWWB     BWBWB
+//   BB         BWWWWWB    BB BWB
+//   BWB        BWWWWWWB   B   BWB
+//   BWWB       BWWWBBBB        BB
+//   BWWWB
+constexpr std::array<std::array<std::uint8_t, 2>, 13> kPointerArrow = {{
+    {0x01, 0x00}, {0x03, 0x00}, {0x05, 0x02}, {0x09, 0x06}, {0x11, 0x0E}, {0x21, 0x1E},
+    {0x41, 0x3E}, {0x81, 0x7E}, {0xF1, 0x0E}, {0x15, 0x0A}, {0x2B, 0x10}, {0x51, 0x20},
+    {0x60, 0x00}}};
+
+static void drawPointer(Canvas c, PointerSpot at) {
+  for (int row = 0; row < static_cast<int>(kPointerArrow.size()); ++row)
+    for (int col = 0; col < 8; ++col)
+      for (int ink = 0; ink < 2; ++ink)
+        if (kPointerArrow[static_cast<std::size_t>(row)][static_cast<std::size_t>(ink)] >> col & 1)
+          c.put(at.x + col, at.y + row, pack(ink ? kWhite : kBlack));
+}
+
+Rect Renderer::pointerBox(PointerSpot at) {
+  return intersect({at.x, at.y, 8, static_cast<int>(kPointerArrow.size())}, kWindowRect);
+}
+
 void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect clip) {
   Canvas c{fb, intersect(clip, {0, 0, fb.width, fb.height})};
   if (c.clip.w == 0 || c.clip.h == 0) return;
@@ -833,6 +858,7 @@ void Renderer::draw(const WindowModel& w, const UiState& ui, FrameView fb, Rect 
   impl_->drawAids(w, ui.aids, c);
   if (ui.tooltip && ui.aids.overlay == Overlay::None) impl_->drawTooltip(c, *ui.tooltip);
   if (ui.box.up) impl_->drawBox(c, ui.box, w.lang());
+  if (ui.pointer) drawPointer(c, *ui.pointer);
 }
 
 Rect Renderer::tooltipBox(const Tooltip& tip) const { return impl_->layoutTooltip(tip); }

@@ -46,6 +46,8 @@ class Renderer {
 
   // Where a tooltip's box stands.
   Rect tooltipBox(const Tooltip& tip) const;
+  // What the pad's pointer covers.
+  static Rect pointerBox(PointerSpot at);
 
   // How many lines the hint box gives a hint over the scene.
   int clueLines(const std::string& text) const;

@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""The real window played by a pad alone: SDL's virtual game controller, put
+into the game by a preloaded stand-in (pad_shim), takes it from the notice
+into the first place and back to the plan; each stop must be the driver's
+render of the same presses, pixel for pixel.
+
+Usage: window_pad.py GAME DRIVER SHIM
+Exits 77 (skipped) when Xvfb is not installed.
+"""
+import ctypes
+import errno
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_test import SKIP, differing_pixels, fail, run, x_display  # noqa: E402
+
+# SDL's game-controller buttons, by number.
+BUTTON = {"a": 0, "b": 1, "rb": 10}
+# The notice's four boxes ticked and its button, a new game, the intro's
+# button into the office (the first place); B then leaves it for the plan.
+INTO_THE_PLACE = ["a", "rb", "a", "rb", "a", "rb", "a", "rb", "a", "rb", "a", "a"]
+TO_THE_PLAN = ["b"]
+
+
+def nudge(display, window):
+    """A message the game ignores, so that it looks at SDL's queue, where the
+    pad's arrival waits."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 12)]
+
+    dpy = x11.XOpenDisplay(display.encode())
+    ev = ClientMessage()
+    ev.type = 33  # ClientMessage
+    ev.window = window
+    ev.message_type = x11.XInternAtom(dpy, b"KRAVALON_NUDGE", 0)
+    ev.format = 32
+    x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev))
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+
+
+def open_pipe(path, game, seconds=10):
+    """The pipe's writing end, once the stand-in reads it: it does once the
+    game has started its game controllers."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            return os.fdopen(os.open(path, os.O_WRONLY | os.O_NONBLOCK), "w", buffering=1)
+        except OSError as e:
+            if e.errno != errno.ENXIO:
+                raise
+        if game.poll() is not None:
+            fail("the game ended before taking a pad")
+        time.sleep(0.05)
+    fail("the game never started its game controllers")
+
+
+def main():
+    if not shutil.which("Xvfb"):
+        print("SKIP: Xvfb is not installed; the real window cannot be tested")
+        return SKIP
+    for tool in ("xdotool", "import", "compare"):
+        if not shutil.which(tool):
+            fail(tool + " is needed to drive and photograph the window")
+    game, driver, shim = sys.argv[1:4]
+    work, server, display, env = x_display("kravalon-pad-")
+    pipe_path = os.path.join(work, "pad")
+    os.mkfifo(pipe_path)
+    env = dict(env, LD_PRELOAD=shim, KRAVALON_PAD_PIPE=pipe_path)
+    window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
+    try:
+        found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
+        if found.returncode != 0 or not found.stdout.split():
+            fail("the game window did not appear")
+        wid = found.stdout.split()[0]
+        run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
+        pad = open_pipe(pipe_path, window_game)
+        time.sleep(0.2)
+        nudge(display, int(wid))
+        time.sleep(0.3)
+
+        def press(button):
+            for down in (1, 0):
+                pad.write(f"button {BUTTON[button]} {down}\n")
+                time.sleep(0.1)
+
+        def shot(name):
+            time.sleep(0.3)
+            path = os.path.join(work, name)
+            run(["import", "-window", wid, path], env)
+            return path
+
+        for b in INTO_THE_PLACE:
+            press(b)
+        place = shot("window-place.png")
+        for b in TO_THE_PLAN:
+            press(b)
+        plan = shot("window-plan.png")
+
+        rendered_place = os.path.join(work, "driver-place.png")
+        rendered_plan = os.path.join(work, "driver-plan.png")
+        commands = [f"pad {b}" for b in INTO_THE_PLACE] + [f"render {rendered_place}"]
+        commands += [f"pad {b}" for b in TO_THE_PLAN] + [f"render {rendered_plan}", "quit"]
+        answers = subprocess.run([driver], input="\n".join(commands) + "\n",
+                                 capture_output=True, text=True, timeout=30)
+        if answers.stdout.count('{"ok":true}') != len(commands):
+            fail("the driver refused some input:\n" + answers.stdout + answers.stderr)
+        for real, rendered in ((place, rendered_place), (plan, rendered_plan)):
+            n = differing_pixels(real, rendered, env)
+            if n != 0:
+                fail(f"{n} pixels differ between {real} and {rendered}")
+        pad.close()
+        print("PASS: a pad alone takes the window from the notice into the office and back "
+              "to the plan, as the driver renders it")
+        shutil.rmtree(work)
+        return 0
+    finally:
+        if window_game.poll() is None:
+            window_game.terminate()
+            try:
+                window_game.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                window_game.kill()
+                window_game.wait()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
