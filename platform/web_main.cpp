@@ -66,8 +66,9 @@ EM_JS(void, kravalon_settings_keep, (const char* text), {
   }
 });
 
-// What a screen reader is to say (the page's aria-live region) and what the
-// picture shows (the canvas's label).
+// The window's text as it stands, for a screen reader to read where it
+// likes (what happens is said in the live regions, kravalon_said), and what
+// the picture shows (the canvas's label).
 EM_JS(void, kravalon_aloud, (const char* said, const char* picture), {
   var region = document.getElementById("kravalon-aloud");
   if (region) region.textContent = UTF8ToString(said);
@@ -140,6 +141,76 @@ EM_JS(void, kravalon_page_shows_lang, (int english), {
 EM_JS(void, kravalon_listen_leaving, (), {
   window.addEventListener("pagehide", function (e) { Module["_kravalon_page_hide"](e.persisted ? 1 : 0); });
 });
+
+// The page's controls for a screen reader (#kravalon-controls in
+// shell.html.in): one button for each thing the keys reach now, rebuilt in
+// place from `list` (records apart by \x1e, an element's name, its words
+// and a check box's state apart by \x1f), so that the one with the focus
+// keeps it where it can.
+EM_JS(void, kravalon_controls, (const char* list), {
+  var box = document.getElementById("kravalon-controls"), kids = box.children;
+  var items = UTF8ToString(list).split(String.fromCharCode(30)).filter(String);
+  items.forEach(function (item, i) {
+    var f = item.split(String.fromCharCode(31)), c = kids[i];
+    if (!c) c = box.appendChild(document.createElement("button"));
+    c.setAttribute("data-element", f[0]);
+    c.textContent = f[1];
+    if (f[2]) c.setAttribute("role", "checkbox"); else c.removeAttribute("role");
+    if (f[2]) c.setAttribute("aria-checked", f[2] === "1"); else c.removeAttribute("aria-checked");
+  });
+  while (kids.length > items.length) box.lastChild.remove();
+});
+// The browser's focus to the control of the game's focused element, while
+// it stands among the controls (or fell from one that went), or, `enter`,
+// when it stands nowhere and a key has just moved the game's focus.
+EM_JS(void, kravalon_follow, (const char* element, bool enter), {
+  var box = document.getElementById("kravalon-controls"), at = document.activeElement;
+  var nowhere = !at || at === document.body;
+  if (!box.contains(at) && !(nowhere && (enter || Module["kravalonOnControls"]))) return;
+  var name = UTF8ToString(element);
+  var c = [].find.call(box.children, function (c) { return c.getAttribute("data-element") === name; });
+  if (!c || c === at) return;
+  Module["kravalonFollowing"] = true;
+  c.focus({ preventScroll: true });
+  Module["kravalonFollowing"] = false;
+});
+// Which control the browser's focus stands on, by its place; -1 for none.
+EM_JS(int, kravalon_control_focused, (), {
+  return [].indexOf.call(document.getElementById("kravalon-controls").children, document.activeElement);
+});
+// Where the keys come from: 0 the canvas, 1 nothing in particular, 2 one of
+// the controls, 3 anything else on the page (its own buttons).
+EM_JS(int, kravalon_key_target, (), {
+  var at = document.activeElement;
+  if (at === Module["canvas"]) return 0;
+  if (!at || at === document.body) return 1;
+  return document.getElementById("kravalon-controls").contains(at) ? 2 : 3;
+});
+// What the game said: its events (apart by \x1e) to the log, each once as
+// it happens; a focus announcement to a region of its own, unless the
+// browser's focus stands on a control, which the reader names itself.
+EM_JS(void, kravalon_said, (const char* events, const char* focus), {
+  var log = document.getElementById("kravalon-said"), said = UTF8ToString(events);
+  if (said) said.split(String.fromCharCode(30)).forEach(function (line) {
+    log.appendChild(document.createElement("p")).textContent = line;
+  });
+  while (log.children.length > 40) log.firstChild.remove();
+  var f = UTF8ToString(focus);
+  if (f && !Module["kravalonOnControls"]) document.getElementById("kravalon-focus").textContent = f;
+});
+// A control taking the focus (0) or clicked (1), by its place among them.
+EM_JS(void, kravalon_listen_controls, (), {
+  var box = document.getElementById("kravalon-controls");
+  var place = function (e) { return [].indexOf.call(box.children, e.target); };
+  box.addEventListener("focusin", function (e) {
+    Module["kravalonOnControls"] = true;
+    if (!Module["kravalonFollowing"]) Module["_kravalon_control"](0, place(e));
+  });
+  box.addEventListener("click", function (e) { Module["_kravalon_control"](1, place(e)); });
+  document.addEventListener("focusin", function (e) {
+    if (!box.contains(e.target)) Module["kravalonOnControls"] = false;
+  });
+});
 // clang-format on
 
 namespace kravalon {
@@ -151,6 +222,7 @@ class Page {
  public:
   void open() {
     start_ = emscripten_get_now();
+    session_.ui().listen(true);  // for the live regions
     if (!restoreKept()) {
       if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
       loadSettings();
@@ -170,6 +242,7 @@ class Page {
     emscripten_set_visibilitychange_callback(this, false, &Page::visibility);
     kravalon_listen_leaving();
     kravalon_listen();
+    kravalon_listen_controls();
     settle();
   }
 
@@ -212,6 +285,18 @@ class Page {
       give({{.kind = PageInput::Kind::Key, .key = static_cast<Key>(static_cast<int>(Key::F1) + n - 1)}});
   }
 
+  // A control of the page took the browser's focus (0) or was clicked (1):
+  // the game's focus goes to its element, and a click is the key that
+  // clicks it.
+  void control(int how, int at) {
+    if (at < 0 || static_cast<std::size_t>(at) >= controls_.size()) return;
+    const Control c = controls_[static_cast<std::size_t>(at)];
+    session_.advanceTo(now());
+    session_.ui().focusElement(c.element);
+    settle();
+    if (how == 1) give({{.kind = PageInput::Kind::Key, .key = c.checkBox ? Key::Space : Key::Return}});
+  }
+
   // The pictures are in memory: what came before them is handled now.
   void deferredIn() {
     if (deferredIn_) return;
@@ -251,9 +336,29 @@ class Page {
   }
 
   static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto* page = static_cast<Page*>(self);
     auto k = browserKey(e->keyCode, e->shiftKey);
-    if (k && !e->repeat) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Key, .key = *k}});
-    return keptFromBrowser(e->keyCode, e->ctrlKey);
+    const int from = kravalon_key_target();
+    // The page's own buttons keep their keys; the controls leave Tab to the
+    // browser, which goes through them and on; Return on one is the game's,
+    // not the button's click.
+    if (from == 3 && (!k || pagesOwn(*k))) return false;
+    if (from == 2 && (k == Key::Tab || k == Key::ShiftTab)) return false;
+    if (k && !e->repeat) {
+      page->entering_ = from == 1;
+      page->give({{.kind = PageInput::Kind::Key, .key = *k}});
+      page->entering_ = false;
+    }
+    return keptFromBrowser(e->keyCode, e->ctrlKey) || (from == 2 && e->keyCode == 13);
+  }
+
+  static bool pagesOwn(Key k) {
+    switch (k) {
+      case Key::Tab: case Key::ShiftTab: case Key::Return: case Key::ShiftReturn: case Key::Space:
+      case Key::BackSpace: case Key::Up: case Key::Down: case Key::Left: case Key::Right:
+      case Key::PageUp: case Key::PageDown: case Key::Home: case Key::End: return true;
+      default: return false;
+    }
   }
 
   static EM_BOOL wheel(int, const EmscriptenWheelEvent* e, void* self) {
@@ -405,6 +510,8 @@ class Page {
       present(session_.damage());
       speak();
     }
+    offerControls();
+    tell();
     keepIfChanged();
     if (auto changed = session_.settingsToKeep()) kravalon_settings_keep(writeSettings(*changed).c_str());
     if (Cursor c = session_.cursor(); c != cursor_) {
@@ -420,6 +527,61 @@ class Page {
       double wait = static_cast<double>(std::max<std::int64_t>(0, *due - now()));
       timeout_ = emscripten_set_timeout(&Page::wake, wait, this);
     }
+  }
+
+  // The controls again when what the keys reach changed, and the browser's
+  // focus after the game's.
+  void offerControls() {
+    const std::uint64_t game = session_.game().okno.revision(), ui = session_.ui().revision();
+    bool changed = false;
+    if (game != controlsGame_ || ui != controlsUi_ || session_.lang() != controlsLang_) {
+      controlsGame_ = game;
+      controlsUi_ = ui;
+      controlsLang_ = session_.lang();
+      session_.ui().controls(offered_);
+      if (offered_ != controls_) {
+        controls_.swap(offered_);
+        std::string list;
+        for (const Control& c : controls_) {
+          list += c.element + '\x1f' + c.name;
+          if (c.checkBox) list += c.checked ? "\x1f" "1" : "\x1f" "0";
+          list += '\x1e';
+        }
+        kravalon_controls(list.c_str());
+        changed = true;
+      }
+    }
+    auto focused = session_.ui().focusedControl();
+    if (!focused && changed) {
+      // The game's focus went with its element (the notice's button) while
+      // the browser's stayed on the control that now stands there: the
+      // game's comes to it, so that both stand together.
+      if (const int at = kravalon_control_focused(); at >= 0) {
+        session_.ui().focusElement(controls_[static_cast<std::size_t>(at)].element);
+        focused = session_.ui().focusedControl();
+      }
+    }
+    if (!focused) return;
+    if (changed || entering_ || *focused != followed_) {
+      followed_ = *focused;
+      kravalon_follow(followed_.c_str(), entering_);
+    }
+  }
+
+  // What the game said since, to the page's live regions.
+  void tell() {
+    std::vector<Utterance> said = session_.ui().takeSaid();
+    if (said.empty()) return;
+    std::string events, focus;
+    for (Utterance& u : said) {
+      if (u.focus) {
+        focus = std::move(u.text);
+      } else {
+        if (!events.empty()) events += '\x1e';
+        events += u.text;
+      }
+    }
+    kravalon_said(events.c_str(), focus.c_str());
   }
 
   // The changed parts, in the canvas's byte order (R, G, B, opaque), put
@@ -462,6 +624,15 @@ class Page {
   std::optional<double> hiddenAt_;
   bool waitingForPictures_ = false;
   std::uint64_t keptGame_ = 0, keptUi_ = 0;
+  // The controls as offered, and as of which game, look and language; the
+  // element the browser's focus was last sent to.
+  std::vector<Control> controls_, offered_;
+  std::uint64_t controlsGame_ = ~std::uint64_t{0}, controlsUi_ = 0;
+  Lang controlsLang_ = Lang::Cs;
+  std::string followed_;
+  // A key from nowhere in particular: the browser's focus enters the
+  // controls with the game's.
+  bool entering_ = false;
 };
 
 }  // namespace
@@ -476,6 +647,12 @@ kravalon::Page* thePage = nullptr;
 // 4 hot-spots, 5 hint, as the keys F1 to F5.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_aid(int n) {
   if (thePage) thePage->aid(n);
+}
+
+// Called by the page's controls: 0 one took the focus, 1 one was clicked;
+// `at` is its place among them.
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_control(int how, int at) {
+  if (thePage) thePage->control(how, at);
 }
 
 // Called by the page once the pictures it carries after the program are in.

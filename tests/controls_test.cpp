@@ -61,6 +61,10 @@ TEST_F(Controls, TheNoticeOffersItsBoxesWithTheirStateAndItsButton) {
   EXPECT_FALSE(ui().focusElement("NewGame"));
   EXPECT_FALSE(ui().focusElement("nothing"));
   EXPECT_EQ(ui().focusedControl(), "CheckBox3");
+  // The driver gives the focus the same way.
+  run({"focus CheckBox4"});
+  EXPECT_EQ(ui().focusedControl(), "CheckBox4");
+  EXPECT_EQ(driver.handle("focus Kabinet"), R"({"ok":false,"error":"Kabinet takes no focus now"})");
 }
 
 TEST_F(Controls, TheAboutPageOffersItsButton) {

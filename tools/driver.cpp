@@ -88,6 +88,7 @@ const Driver::Command Driver::kCommands[] = {
   {"reveal", 1, 1,           &Driver::cmdReveal,    "reveal on|off"},
   {"history", 0, 0,          &Driver::cmdHistory,   "history"},
   {"hint",   0, 0,           &Driver::cmdHint,      "hint"},
+  {"focus",  1, 1,           &Driver::cmdFocus,     "focus ELEMENT|Ano|Ne"},
 };
 // clang-format on
 

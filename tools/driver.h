@@ -86,6 +86,7 @@ class Driver {
   std::string cmdHistory(const Words& w);
   std::string cmdHint(const Words& w);
   std::string cmdSpoken(const Words& w);
+  std::string cmdFocus(const Words& w);
   std::string cmdContrast(const Words& w);
   // What `state` adds once the aids have been touched.
   void addAidsState(JsonObject& fields) const;
