@@ -148,68 +148,54 @@ EM_JS(void, kravalon_listen_leaving, (), {
 // and a check box's state apart by \x1f), so that the one with the focus
 // keeps it where it can.
 EM_JS(void, kravalon_controls, (const char* list), {
-  var box = document.getElementById("kravalon-controls"), kids = box.children;
-  var items = UTF8ToString(list).split(String.fromCharCode(30)).filter(String);
+  var box = Module["controls"], kids = box.children, items = UTF8ToString(list).split("\u001e");
+  items.pop();
   items.forEach(function (item, i) {
-    var f = item.split(String.fromCharCode(31)), c = kids[i];
-    if (!c) c = box.appendChild(document.createElement("button"));
+    var f = item.split("\u001f"), c = kids[i] || box.appendChild(document.createElement("button"));
     c.setAttribute("data-element", f[0]);
     c.textContent = f[1];
-    if (f[2]) c.setAttribute("role", "checkbox"); else c.removeAttribute("role");
-    if (f[2]) c.setAttribute("aria-checked", f[2] === "1"); else c.removeAttribute("aria-checked");
+    var set = f[2] ? "setAttribute" : "removeAttribute";
+    c[set]("role", "checkbox");
+    c[set]("aria-checked", f[2] > 0);
   });
   while (kids.length > items.length) box.lastChild.remove();
 });
-// The browser's focus to the control of the game's focused element, while
-// it stands among the controls (or fell from one that went), or, `enter`,
-// when it stands nowhere and a key has just moved the game's focus.
-EM_JS(void, kravalon_follow, (const char* element, bool enter), {
-  var box = document.getElementById("kravalon-controls"), at = document.activeElement;
-  var nowhere = !at || at === document.body;
-  if (!box.contains(at) && !(nowhere && (enter || Module["kravalonOnControls"]))) return;
-  var name = UTF8ToString(element);
-  var c = [].find.call(box.children, function (c) { return c.getAttribute("data-element") === name; });
-  if (!c || c === at) return;
-  Module["kravalonFollowing"] = true;
-  c.focus({ preventScroll: true });
-  Module["kravalonFollowing"] = false;
+// Where the browser's focus stands: on a control (its place among them),
+// the canvas (-1), nothing in particular (-2) or the page's own (-3).
+EM_JS(int, kravalon_focus_at, (), {
+  var at = document.activeElement, i = [].indexOf.call(Module["controls"].children, at);
+  return i >= 0 ? i : at === Module["canvas"] ? -1 : !at || at === document.body ? -2 : -3;
 });
-// Which control the browser's focus stands on, by its place; -1 for none.
-EM_JS(int, kravalon_control_focused, (), {
-  return [].indexOf.call(document.getElementById("kravalon-controls").children, document.activeElement);
+// The browser's focus to the control at `i`, while it stands among the
+// controls (or fell from one that went), or, `enter`, when it stands nowhere
+// and a key has just moved the game's focus.
+EM_JS(void, kravalon_follow, (int i, bool enter), {
+  var at = document.activeElement, c = Module["controls"].children[i];
+  if (c && c !== at && (Module["controls"].contains(at) || (at === document.body && (enter || Module["onControls"])))) {
+    Module["following"] = 1;
+    c.focus({ preventScroll: true });
+    Module["following"] = 0;
+  }
 });
-// Where the keys come from: 0 the canvas, 1 nothing in particular, 2 one of
-// the controls, 3 anything else on the page (its own buttons).
-EM_JS(int, kravalon_key_target, (), {
-  var at = document.activeElement;
-  if (at === Module["canvas"]) return 0;
-  if (!at || at === document.body) return 1;
-  return document.getElementById("kravalon-controls").contains(at) ? 2 : 3;
-});
-// What the game said: its events (apart by \x1e) to the log, each once as
-// it happens; a focus announcement to a region of its own, unless the
+// What the game said: an event to the log, each once as it happens (the
+// oldest go); a focus announcement to a region of its own, unless the
 // browser's focus stands on a control, which the reader names itself.
-EM_JS(void, kravalon_said, (const char* events, const char* focus), {
-  var log = document.getElementById("kravalon-said"), said = UTF8ToString(events);
-  if (said) said.split(String.fromCharCode(30)).forEach(function (line) {
-    log.appendChild(document.createElement("p")).textContent = line;
-  });
-  while (log.children.length > 40) log.firstChild.remove();
-  var f = UTF8ToString(focus);
-  if (f && !Module["kravalonOnControls"]) document.getElementById("kravalon-focus").textContent = f;
+EM_JS(void, kravalon_said, (const char* text, bool focus), {
+  var region = document.getElementById(focus ? "kravalon-focus" : "kravalon-said"), said = UTF8ToString(text);
+  if (!focus) {
+    region.appendChild(document.createElement("p")).textContent = said;
+    region.children[40] && region.firstChild.remove();
+  } else if (!Module["onControls"]) {
+    region.textContent = said;
+  }
 });
 // A control taking the focus (0) or clicked (1), by its place among them.
 EM_JS(void, kravalon_listen_controls, (), {
-  var box = document.getElementById("kravalon-controls");
-  var place = function (e) { return [].indexOf.call(box.children, e.target); };
-  box.addEventListener("focusin", function (e) {
-    Module["kravalonOnControls"] = true;
-    if (!Module["kravalonFollowing"]) Module["_kravalon_control"](0, place(e));
-  });
-  box.addEventListener("click", function (e) { Module["_kravalon_control"](1, place(e)); });
-  document.addEventListener("focusin", function (e) {
-    if (!box.contains(e.target)) Module["kravalonOnControls"] = false;
-  });
+  var box = Module["controls"] = document.getElementById("kravalon-controls");
+  var tell = function (how, e) { Module["_kravalon_control"](how, [].indexOf.call(box.children, e.target)); };
+  box.addEventListener("focusin", function (e) { Module["onControls"] = 1; Module["following"] || tell(0, e); });
+  box.addEventListener("click", function (e) { tell(1, e); });
+  document.addEventListener("focusin", function (e) { box.contains(e.target) || (Module["onControls"] = 0); });
 });
 // clang-format on
 
@@ -290,11 +276,12 @@ class Page {
   // clicks it.
   void control(int how, int at) {
     if (at < 0 || static_cast<std::size_t>(at) >= controls_.size()) return;
-    const Control c = controls_[static_cast<std::size_t>(at)];
+    const Control& c = controls_[static_cast<std::size_t>(at)];
+    const Key click = c.checkBox ? Key::Space : Key::Return;
     session_.advanceTo(now());
     session_.ui().focusElement(c.element);
-    settle();
-    if (how == 1) give({{.kind = PageInput::Kind::Key, .key = c.checkBox ? Key::Space : Key::Return}});
+    settle();  // which may offer other controls
+    if (how == 1) give({{.kind = PageInput::Kind::Key, .key = click}});
   }
 
   // The pictures are in memory: what came before them is handled now.
@@ -338,18 +325,18 @@ class Page {
   static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto* page = static_cast<Page*>(self);
     auto k = browserKey(e->keyCode, e->shiftKey);
-    const int from = kravalon_key_target();
+    const int at = kravalon_focus_at();
     // The page's own buttons keep their keys; the controls leave Tab to the
     // browser, which goes through them and on; Return on one is the game's,
     // not the button's click.
-    if (from == 3 && (!k || pagesOwn(*k))) return false;
-    if (from == 2 && (k == Key::Tab || k == Key::ShiftTab)) return false;
+    if (at == -3 && (!k || pagesOwn(*k))) return false;
+    if (at >= 0 && (k == Key::Tab || k == Key::ShiftTab)) return false;
     if (k && !e->repeat) {
-      page->entering_ = from == 1;
+      page->entering_ = at == -2;
       page->give({{.kind = PageInput::Kind::Key, .key = *k}});
       page->entering_ = false;
     }
-    return keptFromBrowser(e->keyCode, e->ctrlKey) || (from == 2 && e->keyCode == 13);
+    return keptFromBrowser(e->keyCode, e->ctrlKey) || (at >= 0 && e->keyCode == 13);
   }
 
   static bool pagesOwn(Key k) {
@@ -538,50 +525,36 @@ class Page {
       controlsGame_ = game;
       controlsUi_ = ui;
       controlsLang_ = session_.lang();
-      session_.ui().controls(offered_);
-      if (offered_ != controls_) {
-        controls_.swap(offered_);
-        std::string list;
-        for (const Control& c : controls_) {
-          list += c.element + '\x1f' + c.name;
-          if (c.checkBox) list += c.checked ? "\x1f" "1" : "\x1f" "0";
-          list += '\x1e';
-        }
-        kravalon_controls(list.c_str());
+      session_.ui().controls(controls_);
+      std::string list;
+      for (const Control& c : controls_) {
+        list += c.element + '\x1f' + c.name;
+        if (c.checkBox) list += c.checked ? "\x1f" "1" : "\x1f" "0";
+        list += '\x1e';
+      }
+      if (list != offered_) {
+        offered_ = std::move(list);
+        kravalon_controls(offered_.c_str());
         changed = true;
       }
     }
     auto focused = session_.ui().focusedControl();
-    if (!focused && changed) {
-      // The game's focus went with its element (the notice's button) while
-      // the browser's stayed on the control that now stands there: the
-      // game's comes to it, so that both stand together.
-      if (const int at = kravalon_control_focused(); at >= 0) {
-        session_.ui().focusElement(controls_[static_cast<std::size_t>(at)].element);
-        focused = session_.ui().focusedControl();
-      }
+    // The game's focus went with its element (the notice's button) while
+    // the browser's stayed on the control that now stands there: the game's
+    // comes to it, so that both stand together.
+    if (const int at = kravalon_focus_at(); !focused && changed && at >= 0) {
+      session_.ui().focusElement(controls_[static_cast<std::size_t>(at)].element);
+      focused = session_.ui().focusedControl();
     }
-    if (!focused) return;
-    if (changed || entering_ || *focused != followed_) {
-      followed_ = *focused;
-      kravalon_follow(followed_.c_str(), entering_);
-    }
+    if (!focused || (!changed && !entering_ && *focused == followed_)) return;
+    followed_ = *focused;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i].element == followed_) kravalon_follow(static_cast<int>(i), entering_);
   }
 
   // What the game said since, to the page's live regions.
   void tell() {
-    std::vector<Utterance> said = session_.ui().takeSaid();
-    if (said.empty()) return;
-    std::string events, focus;
-    for (Utterance& u : said) {
-      if (u.focus) {
-        focus = std::move(u.text);
-      } else {
-        if (!events.empty()) events += '\x1e';
-        events += u.text;
-      }
-    }
-    kravalon_said(events.c_str(), focus.c_str());
+    for (const Utterance& u : session_.ui().takeSaid()) kravalon_said(u.text.c_str(), u.focus);
   }
 
   // The changed parts, in the canvas's byte order (R, G, B, opaque), put
@@ -626,7 +599,8 @@ class Page {
   std::uint64_t keptGame_ = 0, keptUi_ = 0;
   // The controls as offered, and as of which game, look and language; the
   // element the browser's focus was last sent to.
-  std::vector<Control> controls_, offered_;
+  std::vector<Control> controls_;
+  std::string offered_;
   std::uint64_t controlsGame_ = ~std::uint64_t{0}, controlsUi_ = 0;
   Lang controlsLang_ = Lang::Cs;
   std::string followed_;

@@ -5,6 +5,7 @@
 // the game's focus through focusElement(), and the game's own moves show in
 // focusedControl().
 #include <algorithm>
+#include <vector>
 
 #include "form/layout.h"
 #include "game/script/texts.h"
@@ -16,19 +17,19 @@ namespace {
 
 // The box's buttons go by the names the driver gives them.
 constexpr std::string_view kYes = "Ano", kNo = "Ne";
+// The notice's check boxes go from 1 to 4, after its button.
+constexpr int kLastTabOrder = 4;
 
 // The notice's or the about page's controls in their own tab order, as the
-// Tab key goes through them.
+// Tab key goes through them: only one of the two stands at a time, and its
+// orders are few.
 std::vector<El> pageStops(const WindowModel& w) {
   std::vector<El> stops;
-  for (const ElementDef& d : kLayout) {
-    const bool control = d.kind == Kind::PushButton || d.kind == Kind::CheckBox;
-    if (d.tabOrder >= 0 && control && w.showing(d.id)) stops.push_back(d.id);
-  }
-  std::stable_sort(stops.begin(), stops.end(), [](El a, El b) {
-    if (def(a).parent != def(b).parent) return def(a).parent < def(b).parent;
-    return def(a).tabOrder < def(b).tabOrder;
-  });
+  for (int order = 0; order <= kLastTabOrder; ++order)
+    for (const ElementDef& d : kLayout) {
+      const bool control = d.kind == Kind::PushButton || d.kind == Kind::CheckBox;
+      if (d.tabOrder == order && control && w.showing(d.id)) stops.push_back(d.id);
+    }
   return stops;
 }
 
