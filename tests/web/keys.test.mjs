@@ -36,7 +36,7 @@ function listen() {
 // The page's key and the driver's name for it.
 const KEYS = {
   Tab: 'Tab', Enter: 'Return', ' ': 'space',
-  Backspace: 'BackSpace', 'Shift+Enter': 'Shift+Return',
+  Backspace: 'BackSpace', 'Shift+Enter': 'Shift+Return', ArrowRight: 'Right',
 };
 
 for (const lang of ['cs', 'en']) {
@@ -165,6 +165,29 @@ for (const lang of ['cs', 'en']) {
       assert.ok(history.length > 20, `${history.length} lines in the last game`);
       for (const { speaker, text } of history) assert.ok(log.includes(`${speaker}: ${text}`), text);
       for (const name of names.values()) assert.ok(!log.includes(name), `"${name}" kept out of the log`);
+    });
+
+    test('an arrow on a control moves the browser\'s focus with the game\'s', async () => {
+      await focusOn('NewGame');
+      await key('ArrowRight');
+      assert.equal(await active(), 'HowTo');
+      assert.equal((await driver.send('ui')).focused, 'HowTo');
+    });
+
+    // A reader's own activation is a click on the control, not a key.
+    test('a click on a control is the key that clicks it', async () => {
+      const click = async (element) => {
+        await page.evaluate((e) => document.querySelector(`[data-element="${e}"]`).click(), element);
+        await driver.send(`focus ${element}`);
+        await driver.send('key Return');
+      };
+      await click('HowTo');
+      assert.deepEqual((await controls()).map((c) => c.element), ['OKi']);
+      await click('OKi');
+      assert.ok((await controls()).some((c) => c.element === 'HowTo'));
+      const want = await driver.render(join(dir, 'clicked.png'));
+      const { differing, first } = compareScaled(await canvasPixels(page.mainFrame()), want, 1);
+      assert.equal(differing, 0, `the canvas is the driver's (${first})`);
     });
 
     test('Tab goes on from the last control to the page\'s own buttons, and comes back', async () => {
