@@ -151,6 +151,7 @@ for (const lang of ['cs', 'en']) {
       const { differing, first } = compareScaled(await canvasPixels(page.mainFrame()), want, 1);
       assert.equal(differing, 0, `the canvas is the driver's ending (${first})`);
       assert.ok(names.size > 40, `${names.size} controls met`);
+      assert.match(names.get('NewGame'), lang === 'en' ? /^Start new game, button, / : /^Začít novou hru, tlačítko, /);
       assert.deepEqual(errors, []);
     });
 
