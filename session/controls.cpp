@@ -17,21 +17,6 @@ namespace {
 
 // The box's buttons go by the names the driver gives them.
 constexpr std::string_view kYes = "Ano", kNo = "Ne";
-// The notice's check boxes go from 1 to 4, after its button.
-constexpr int kLastTabOrder = 4;
-
-// The notice's or the about page's controls in their own tab order, as the
-// Tab key goes through them: only one of the two stands at a time, and its
-// orders are few.
-std::vector<El> pageStops(const WindowModel& w) {
-  std::vector<El> stops;
-  for (int order = 0; order <= kLastTabOrder; ++order)
-    for (const ElementDef& d : kLayout) {
-      const bool control = d.kind == Kind::PushButton || d.kind == Kind::CheckBox;
-      if (d.tabOrder == order && control && w.showing(d.id)) stops.push_back(d.id);
-    }
-  return stops;
-}
 
 }  // namespace
 
@@ -44,7 +29,7 @@ void Ui::controls(std::vector<Control>& out) const {
     return;
   }
   if (!playFocus(game_.okno)) {
-    for (El e : pageStops(game_.okno)) {
+    for (El e : pageFocusOrder(game_.okno)) {
       const bool box = def(e).kind == Kind::CheckBox;
       out.push_back({std::string(nameOf(e)), std::string(text(lang, captionText(e))), box,
                      box && game_.okno.checked(e)});
@@ -79,7 +64,7 @@ bool Ui::focusElement(std::string_view element) {
       }
     }
   } else if (const auto e = elementNamed(element); e && !playFocus(game_.okno)) {
-    const std::vector<El> stops = pageStops(game_.okno);
+    const std::vector<El> stops = pageFocusOrder(game_.okno);
     found = std::find(stops.begin(), stops.end(), *e) != stops.end();
     if (found) state_.focused = e;
   } else if (e) {

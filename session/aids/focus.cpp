@@ -80,6 +80,19 @@ void focusOrder(const WindowModel& w, std::vector<Stop>& out) {
     for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
+std::vector<El> pageFocusOrder(const WindowModel& w) {
+  // Only one of the two pages stands at a time, and its orders are few: the
+  // notice's button is 0, its check boxes 1 to 4.
+  constexpr int kLastTabOrder = 4;
+  std::vector<El> stops;
+  for (int order = 0; order <= kLastTabOrder; ++order)
+    for (const ElementDef& d : kLayout) {
+      const bool control = d.kind == Kind::PushButton || d.kind == Kind::CheckBox;
+      if (d.tabOrder == order && control && w.showing(d.id)) stops.push_back(d.id);
+    }
+  return stops;
+}
+
 std::optional<El> nearestToward(const std::vector<Stop>& stops, El from, Direction d) {
   const Centre c = centreOf(from);
   std::optional<El> best;
