@@ -29,7 +29,7 @@ void Ui::controls(std::vector<Control>& out) const {
     return;
   }
   if (!playFocus(game_.okno)) {
-    for (El e : pageFocusOrder(game_.okno)) {
+    for (El e : controlOrder()) {
       const bool box = def(e).kind == Kind::CheckBox;
       out.push_back({std::string(nameOf(e)), std::string(text(lang, captionText(e))), box,
                      box && game_.okno.checked(e)});
@@ -64,9 +64,12 @@ bool Ui::focusElement(std::string_view element) {
       }
     }
   } else if (const auto e = elementNamed(element); e && !playFocus(game_.okno)) {
-    const std::vector<El> stops = pageFocusOrder(game_.okno);
+    const std::vector<El> stops = controlOrder();
     found = std::find(stops.begin(), stops.end(), *e) != stops.end();
-    if (found) state_.focused = e;
+    if (found && state_.focused != e) {
+      state_.focused = e;
+      sayControlFocus();
+    }
   } else if (e) {
     focusOrder(game_.okno, stops_);
     for (std::size_t i = 0; i < stops_.size() && !found; ++i) {

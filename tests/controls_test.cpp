@@ -53,8 +53,13 @@ TEST_F(Controls, TheNoticeOffersItsBoxesWithTheirStateAndItsButton) {
   EXPECT_EQ(elements(), want);
   EXPECT_FALSE(offered().front().checkBox);
   run({"check CheckBox3 0"});
+  // Said as Tab says it, once.
+  ui().takeSaid();
   EXPECT_TRUE(ui().focusElement("CheckBox3"));
   EXPECT_EQ(ui().focusedControl(), "CheckBox3");
+  EXPECT_EQ(focusSaid().size(), 1u);
+  EXPECT_TRUE(ui().focusElement("CheckBox3"));
+  EXPECT_TRUE(focusSaid().empty());
   ui().key(Key::Space);
   EXPECT_TRUE(game.okno.checked(El::CheckBox3));
   // Only what stands on the notice takes the focus there.

@@ -17,20 +17,17 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// What the live regions said, in order, as a reader would hear it.
+// What the live regions said, in order, as a reader would hear it: watched
+// from before the page's first word.
 function listen() {
   window.heard = [];
-  document.addEventListener('DOMContentLoaded', () => {
-    for (const id of ['kravalon-said', 'kravalon-focus']) {
-      const region = document.getElementById(id);
-      new MutationObserver((changes) => {
-        if (id === 'kravalon-focus') return window.heard.push({ id, text: region.textContent });
-        for (const c of changes) {
-          if (c.target === region) for (const n of c.addedNodes) window.heard.push({ id, text: n.textContent });
-        }
-      }).observe(region, { childList: true, characterData: true, subtree: true });
+  new MutationObserver((changes) => {
+    for (const c of changes) {
+      const id = c.target.id;
+      if (id === 'kravalon-focus') window.heard.push({ id, text: c.target.textContent });
+      if (id === 'kravalon-said') for (const n of c.addedNodes) window.heard.push({ id, text: n.textContent });
     }
-  });
+  }).observe(document, { childList: true, subtree: true });
 }
 
 // The page's key and the driver's name for it.
@@ -44,12 +41,13 @@ for (const lang of ['cs', 'en']) {
     let page, context, errors, driver, dir;
     const play = playThrough(paths.explore);
     const names = new Map();  // every control met, by element, with its name
+    const said = [];  // what the driver's game said over the whole play
 
     before(async () => {
       ({ page, context, errors } = await open(browser, { clock: 'paused', init: listen, query: `?lang=${lang}` }));
       driver = new Driver(paths.driver);
       await driver.send(`lang ${lang}`);
-      await driver.send('spoken');
+      said.push(...(await driver.send('spoken')).spoken);  // the notice named
       dir = mkdtempSync(join(tmpdir(), 'kravalon-keys-'));
     });
     after(async () => {
@@ -102,8 +100,6 @@ for (const lang of ['cs', 'en']) {
       assert.equal((await driver.send('ui')).focused, element, 'the game\'s focus is the browser\'s');
     }
 
-    // What the driver's game said over the whole play.
-    const said = [];
     const { playUntil, take } = stepper(play, async (words) => {
       await step(words);
       said.push(...(await driver.send('spoken')).spoken);
