@@ -491,13 +491,15 @@ class Page {
       timeout_.reset();
       return;
     }
+    // The controls first: keeping the game's focus with the browser's may
+    // move the frame, which this frame then shows.
+    offerControls();
     // What is said aloud is what is shown: only a frame drawn can change it,
     // so a move that draws nothing builds no text.
     if (!waitingForPictures_ && session_.draw()) {
       present(session_.damage());
       speak();
     }
-    offerControls();
     tell();
     keepIfChanged();
     if (auto changed = session_.settingsToKeep()) kravalon_settings_keep(writeSettings(*changed).c_str());

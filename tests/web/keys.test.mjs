@@ -64,6 +64,12 @@ for (const lang of ['cs', 'en']) {
     })));
     const active = () => page.evaluate(() => document.activeElement?.getAttribute('data-element') ?? null);
 
+    async function sameCanvas(what) {
+      const want = await driver.render(join(dir, 'now.png'));
+      const { differing, first } = compareScaled(await canvasPixels(page.mainFrame()), want, 1);
+      assert.equal(differing, 0, `${what}: the canvas is the driver's (${first})`);
+    }
+
     async function key(k, options) {
       await page.keyboard.press(k);
       await driver.send(`key ${KEYS[k]}`, options);
@@ -115,7 +121,16 @@ for (const lang of ['cs', 'en']) {
           assert.equal((await controls()).find((c) => c.element === what).checked, String(checked.includes(what)));
           break;
         }
-        case 'click': await focusOn(what); await key('Enter'); break;
+        case 'click':
+          await focusOn(what);
+          await key('Enter');
+          // The notice gone with the button that had the focus: the game's
+          // focus comes to the control the browser's stayed on, framed at once.
+          if (what === 'Button1') {
+            await driver.send(`focus ${await active()}`);
+            await sameCanvas('the first control after the notice');
+          }
+          break;
         case 'press':
           await focusOn(what);
           await key({ left: 'Enter', right: 'Backspace', 'left+right': 'Shift+Enter' }[how]);
@@ -143,9 +158,7 @@ for (const lang of ['cs', 'en']) {
       await playUntil();
       const { visible } = await driver.send('state');
       assert.ok(visible.includes('Ending'), 'the play-through ends the game');
-      const want = await driver.render(join(dir, 'ending.png'));
-      const { differing, first } = compareScaled(await canvasPixels(page.mainFrame()), want, 1);
-      assert.equal(differing, 0, `the canvas is the driver's ending (${first})`);
+      await sameCanvas('the ending');
       assert.ok(names.size > 40, `${names.size} controls met`);
       assert.match(names.get('NewGame'), lang === 'en' ? /^Start new game, button, / : /^Začít novou hru, tlačítko, /);
       assert.deepEqual(errors, []);
@@ -182,9 +195,7 @@ for (const lang of ['cs', 'en']) {
       assert.deepEqual((await controls()).map((c) => c.element), ['OKi']);
       await click('OKi');
       assert.ok((await controls()).some((c) => c.element === 'HowTo'));
-      const want = await driver.render(join(dir, 'clicked.png'));
-      const { differing, first } = compareScaled(await canvasPixels(page.mainFrame()), want, 1);
-      assert.equal(differing, 0, `the canvas is the driver's (${first})`);
+      await sameCanvas('back from the about page');
     });
 
     test('Tab goes on from the last control to the page\'s own buttons, and comes back', async () => {
