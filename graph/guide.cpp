@@ -29,9 +29,15 @@ std::vector<Move> choices(const TOkno& g) {
   movesFrom(g, moves);
   // A new game is never the way forward: every state can still be finished.
   std::erase_if(moves, [](const Move& m) { return m.kind == Move::Kind::NewGame; });
-  std::stable_sort(moves.begin(), moves.end(),
-                   [](const Move& a, const Move& b) { return preference(a) < preference(b); });
-  return moves;
+  // In order of preference, each kept in the order movesFrom gives: a pass
+  // for each of the few preferences costs the web page's program kilobytes
+  // less than the library's stable sort.
+  std::vector<Move> sorted;
+  sorted.reserve(moves.size());
+  for (int p = 0; p <= 6; ++p)  // preference() gives 0 to 6
+    for (const Move& m : moves)
+      if (preference(m) == p) sorted.push_back(m);
+  return sorted;
 }
 
 std::optional<int> distanceOf(const TOkno& g, const DistanceTable& t) {

@@ -66,8 +66,9 @@ EM_JS(void, kravalon_settings_keep, (const char* text), {
   }
 });
 
-// What a screen reader is to say (the page's aria-live region) and what the
-// picture shows (the canvas's label).
+// The window's text as it stands, for a screen reader to read where it
+// likes (what happens is said in the live regions, kravalon_said), and what
+// the picture shows (the canvas's label).
 EM_JS(void, kravalon_aloud, (const char* said, const char* picture), {
   var region = document.getElementById("kravalon-aloud");
   if (region) region.textContent = UTF8ToString(said);
@@ -162,6 +163,62 @@ EM_JS(void, kravalon_page_shows_lang, (int english), {
 EM_JS(void, kravalon_listen_leaving, (), {
   window.addEventListener("pagehide", function (e) { Module["_kravalon_page_hide"](e.persisted ? 1 : 0); });
 });
+
+// The page's controls for a screen reader (#kravalon-controls in
+// shell.html.in): one button for each thing the keys reach now, rebuilt in
+// place from `list` (records apart by \x1e, an element's name, its words
+// and a check box's state apart by \x1f), so that the one with the focus
+// keeps it where it can.
+EM_JS(void, kravalon_controls, (const char* list), {
+  var box = Module["controls"], kids = box.children, items = UTF8ToString(list).split("\u001e");
+  items.pop();
+  items.forEach(function (item, i) {
+    var f = item.split("\u001f"), c = kids[i] || box.appendChild(document.createElement("button"));
+    c.setAttribute("data-element", f[0]);
+    c.textContent = f[1];
+    var set = f[2] ? "setAttribute" : "removeAttribute";
+    c[set]("role", "checkbox");
+    c[set]("aria-checked", f[2] > 0);
+  });
+  while (kids.length > items.length) box.lastChild.remove();
+});
+// Where the browser's focus stands: on a control (its place among them),
+// the canvas (-1), nothing in particular (-2) or the page's own (-3).
+EM_JS(int, kravalon_focus_at, (), {
+  var at = document.activeElement, i = [].indexOf.call(Module["controls"].children, at);
+  return i >= 0 ? i : at === Module["canvas"] ? -1 : !at || at === document.body ? -2 : -3;
+});
+// The browser's focus to the control at `i`, while it stands among the
+// controls (or fell from one that went), or, `enter`, when it stands nowhere
+// and a key has just moved the game's focus.
+EM_JS(void, kravalon_follow, (int i, bool enter), {
+  var at = document.activeElement, c = Module["controls"].children[i];
+  if (c && c !== at && (Module["controls"].contains(at) || (at === document.body && (enter || Module["onControls"])))) {
+    Module["following"] = 1;
+    c.focus({ preventScroll: true });
+    Module["following"] = 0;
+  }
+});
+// What the game said: an event to the log, each once as it happens (the
+// oldest go); a focus announcement to a region of its own, unless the
+// browser's focus stands on a control, which the reader names itself.
+EM_JS(void, kravalon_said, (const char* text, bool focus), {
+  var region = document.getElementById(focus ? "kravalon-focus" : "kravalon-said"), said = UTF8ToString(text);
+  if (!focus) {
+    region.appendChild(document.createElement("p")).textContent = said;
+    region.children[40] && region.firstChild.remove();
+  } else if (!Module["onControls"]) {
+    region.textContent = said;
+  }
+});
+// A control taking the focus (0) or clicked (1), by its place among them.
+EM_JS(void, kravalon_listen_controls, (), {
+  var box = Module["controls"] = document.getElementById("kravalon-controls");
+  var tell = function (how, e) { Module["_kravalon_control"](how, [].indexOf.call(box.children, e.target)); };
+  box.addEventListener("focusin", function (e) { Module["onControls"] = 1; Module["following"] || tell(0, e); });
+  box.addEventListener("click", function (e) { tell(1, e); });
+  document.addEventListener("focusin", function (e) { box.contains(e.target) || (Module["onControls"] = 0); });
+});
 // clang-format on
 
 namespace kravalon {
@@ -173,6 +230,7 @@ class Page {
  public:
   void open() {
     start_ = emscripten_get_now();
+    session_.ui().listen(true);  // for the live regions
     if (!restoreKept()) {
       if (kravalon_page_lang() == 1) session_.setLang(Lang::En);
       loadSettings();
@@ -193,6 +251,7 @@ class Page {
     kravalon_listen_leaving();
     kravalon_listen();
     kravalon_listen_pads();
+    kravalon_listen_controls();
     settle();
   }
 
@@ -252,6 +311,19 @@ class Page {
       give({{.kind = PageInput::Kind::Key, .key = static_cast<Key>(static_cast<int>(Key::F1) + n - 1)}});
   }
 
+  // A control of the page took the browser's focus (0) or was clicked (1):
+  // the game's focus goes to its element, and a click is the key that
+  // clicks it.
+  void control(int how, int at) {
+    if (at < 0 || static_cast<std::size_t>(at) >= controls_.size()) return;
+    const Control& c = controls_[static_cast<std::size_t>(at)];
+    const Key click = c.checkBox ? Key::Space : Key::Return;
+    session_.advanceTo(now());
+    session_.ui().focusElement(c.element);
+    settle();  // which may offer other controls
+    if (how == 1) give({{.kind = PageInput::Kind::Key, .key = click}});
+  }
+
   // The pictures are in memory: what came before them is handled now.
   void deferredIn() {
     if (deferredIn_) return;
@@ -291,9 +363,29 @@ class Page {
   }
 
   static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto* page = static_cast<Page*>(self);
     auto k = browserKey(e->keyCode, e->shiftKey);
-    if (k && !e->repeat) static_cast<Page*>(self)->give({{.kind = PageInput::Kind::Key, .key = *k}});
-    return keptFromBrowser(e->keyCode, e->ctrlKey);
+    const int at = kravalon_focus_at();
+    // The page's own buttons keep their keys; the controls leave Tab to the
+    // browser, which goes through them and on; Return on one is the game's,
+    // not the button's click.
+    if (at == -3 && (!k || pagesOwn(*k))) return false;
+    if (at >= 0 && (k == Key::Tab || k == Key::ShiftTab)) return false;
+    if (k && !e->repeat) {
+      page->entering_ = at == -2;
+      page->give({{.kind = PageInput::Kind::Key, .key = *k}});
+      page->entering_ = false;
+    }
+    return keptFromBrowser(e->keyCode, e->ctrlKey) || (at >= 0 && e->keyCode == 13);
+  }
+
+  static bool pagesOwn(Key k) {
+    switch (k) {
+      case Key::Tab: case Key::ShiftTab: case Key::Return: case Key::ShiftReturn: case Key::Space:
+      case Key::BackSpace: case Key::Up: case Key::Down: case Key::Left: case Key::Right:
+      case Key::PageUp: case Key::PageDown: case Key::Home: case Key::End: return true;
+      default: return false;
+    }
   }
 
   static EM_BOOL wheel(int, const EmscriptenWheelEvent* e, void* self) {
@@ -439,12 +531,16 @@ class Page {
       timeout_.reset();
       return;
     }
+    // The controls first: keeping the game's focus with the browser's may
+    // move the frame, which this frame then shows.
+    offerControls();
     // What is said aloud is what is shown: only a frame drawn can change it,
     // so a move that draws nothing builds no text.
     if (!waitingForPictures_ && session_.draw()) {
       present(session_.damage());
       speak();
     }
+    tell();
     keepIfChanged();
     if (auto changed = session_.settingsToKeep()) kravalon_settings_keep(writeSettings(*changed).c_str());
     if (Cursor c = session_.cursor(); c != cursor_) {
@@ -460,6 +556,47 @@ class Page {
       double wait = static_cast<double>(std::max<std::int64_t>(0, *due - now()));
       timeout_ = emscripten_set_timeout(&Page::wake, wait, this);
     }
+  }
+
+  // The controls again when what the keys reach changed, and the browser's
+  // focus after the game's.
+  void offerControls() {
+    const std::uint64_t game = session_.game().okno.revision(), ui = session_.ui().revision();
+    bool changed = false;
+    if (game != controlsGame_ || ui != controlsUi_ || session_.lang() != controlsLang_) {
+      controlsGame_ = game;
+      controlsUi_ = ui;
+      controlsLang_ = session_.lang();
+      session_.ui().controls(controls_);
+      std::string list;
+      for (const Control& c : controls_) {
+        list += c.element + '\x1f' + c.name;
+        if (c.checkBox) list += c.checked ? "\x1f" "1" : "\x1f" "0";
+        list += '\x1e';
+      }
+      if (list != offered_) {
+        offered_ = std::move(list);
+        kravalon_controls(offered_.c_str());
+        changed = true;
+      }
+    }
+    auto focused = session_.ui().focusedControl();
+    // The game's focus went with its element (the notice's button) while
+    // the browser's stayed on the control that now stands there: the game's
+    // comes to it, so that both stand together.
+    if (const int at = kravalon_focus_at(); !focused && changed && at >= 0) {
+      session_.ui().focusElement(controls_[static_cast<std::size_t>(at)].element);
+      focused = session_.ui().focusedControl();
+    }
+    if (!focused || (!changed && !entering_ && *focused == followed_)) return;
+    followed_ = *focused;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i].element == followed_) kravalon_follow(static_cast<int>(i), entering_);
+  }
+
+  // What the game said since, to the page's live regions.
+  void tell() {
+    for (const Utterance& u : session_.ui().takeSaid()) kravalon_said(u.text.c_str(), u.focus);
   }
 
   // The changed parts, in the canvas's byte order (R, G, B, opaque), put
@@ -502,6 +639,16 @@ class Page {
   std::optional<double> hiddenAt_;
   bool waitingForPictures_ = false;
   std::uint64_t keptGame_ = 0, keptUi_ = 0;
+  // The controls as offered, and as of which game, look and language; the
+  // element the browser's focus was last sent to.
+  std::vector<Control> controls_;
+  std::string offered_;
+  std::uint64_t controlsGame_ = ~std::uint64_t{0}, controlsUi_ = 0;
+  Lang controlsLang_ = Lang::Cs;
+  std::string followed_;
+  // A key from nowhere in particular: the browser's focus enters the
+  // controls with the game's.
+  bool entering_ = false;
 };
 
 }  // namespace
@@ -516,6 +663,12 @@ kravalon::Page* thePage = nullptr;
 // 4 hot-spots, 5 hint, as the keys F1 to F5.
 extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_aid(int n) {
   if (thePage) thePage->aid(n);
+}
+
+// Called by the page's controls: 0 one took the focus, 1 one was clicked;
+// `at` is its place among them.
+extern "C" EMSCRIPTEN_KEEPALIVE void kravalon_control(int how, int at) {
+  if (thePage) thePage->control(how, at);
 }
 
 // Called by the page once the pictures it carries after the program are in.

@@ -200,17 +200,7 @@ void Ui::activate() {
   settle();
 }
 
-std::vector<El> Ui::controlOrder() const {
-  std::vector<El> stops;
-  for (const ElementDef& d : kLayout)
-    if (d.tabOrder >= 0 && takesFocus(d.id) && game_.okno.showing(d.id)) stops.push_back(d.id);
-  // Each page's controls come together, in the page's own tab order.
-  std::stable_sort(stops.begin(), stops.end(), [](El a, El b) {
-    if (def(a).parent != def(b).parent) return def(a).parent < def(b).parent;
-    return def(a).tabOrder < def(b).tabOrder;
-  });
-  return stops;
-}
+std::vector<El> Ui::controlOrder() const { return pageFocusOrder(game_.okno); }
 
 void Ui::moveFocus() {
   const std::vector<El> stops = controlOrder();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,17 @@ class RepeatingTimer {
  private:
   std::int64_t interval_;
   std::optional<std::int64_t> due_;
+};
+
+// One control a page offers a screen reader for what the keys reach now:
+// the element by the driver's name for it ("Ano" and "Ne" for the box's
+// buttons), its words in the game's language, and a check box's state.
+struct Control {
+  std::string element;
+  std::string name;
+  bool checkBox = false;
+  bool checked = false;
+  bool operator==(const Control&) const = default;
 };
 
 class Ui final : public YesNo {
@@ -125,6 +137,14 @@ class Ui final : public YesNo {
   // and the game's timer go on. With a box already up, or the window
   // closing, the answer is Ne at once.
   std::optional<bool> ask(std::string_view text, std::string_view caption) override;
+
+  // The page's controls (session/controls.cpp): what the keys reach now, in
+  // their order, the one the focus stands on, and the focus given to one as
+  // the keys would give it (said, and in play its frame shown). Whether
+  // that element could take the focus now.
+  void controls(std::vector<Control>& out) const;
+  std::optional<std::string_view> focusedControl() const;
+  bool focusElement(std::string_view element);
 
   // After the game's language changed: a tooltip goes (the next rest brings
   // it back in the new language) and the box, the new game's question, is

@@ -90,6 +90,7 @@ const Driver::Command Driver::kCommands[] = {
   {"hint",   0, 0,           &Driver::cmdHint,      "hint"},
   {"pad",    1, 1,           &Driver::cmdPad,       "pad a|b|a+b|x|y|start|back|lb|rb|up|down|left|right"},
   {"stick",  3, 3,           &Driver::cmdStick,     "stick X Y MS"},
+  {"focus",  1, 1,           &Driver::cmdFocus,     "focus ELEMENT|Ano|Ne"},
 };
 // clang-format on
 

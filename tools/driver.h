@@ -86,6 +86,7 @@ class Driver {
   std::string cmdHistory(const Words& w);
   std::string cmdHint(const Words& w);
   std::string cmdSpoken(const Words& w);
+  std::string cmdFocus(const Words& w);
   std::string cmdContrast(const Words& w);
   // A pad (tools/driver_pad.cpp).
   std::string cmdPad(const Words& w);

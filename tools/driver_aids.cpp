@@ -76,6 +76,13 @@ std::string Driver::cmdSpoken(const Words&) {
   return JsonObject{}.json("spoken", "[" + said + "]").done();
 }
 
+// As the web page's control for the element takes the browser's focus: the
+// game's focus goes there, said as the keys would say it.
+std::string Driver::cmdFocus(const Words& w) {
+  if (!ui().focusElement(w[1])) return failure(std::string(w[1]) + " takes no focus now");
+  return ok();
+}
+
 void Driver::addAidsState(JsonObject& f) const {
   if (!aidsTouched_) return;
   const Settings& s = session_.ui().aids().settings();

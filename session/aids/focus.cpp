@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "form/hit_test.h"
 #include "form/layout.h"
@@ -65,13 +66,31 @@ void focusOrder(const WindowModel& w, std::vector<Stop>& out) {
     if (active(w, d.id)) out.push_back({d.id, roleOf(d.id)});
   // Reading order inside each group: top to bottom, then left to right; the
   // way across closes the plan's doors.
-  std::stable_sort(out.begin(), out.end(), [](const Stop& a, const Stop& b) {
+  auto before = [](const Stop& a, const Stop& b) {
     if (groupOf(a) != groupOf(b)) return groupOf(a) < groupOf(b);
     if ((a.role == Role::WayAcross) != (b.role == Role::WayAcross)) return b.role == Role::WayAcross;
     const Rect ra = windowRect(a.element), rb = windowRect(b.element);
     if (a.role == Role::Item || a.role == Role::Button) return ra.x < rb.x;
     return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
-  });
+  };
+  // Sorted by insertion, which keeps equals in layout order as a stable
+  // sort would: for the few dozen stops a window has, the library's stable
+  // sort only weighs kilobytes more in the web page's program.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+}
+
+std::vector<El> pageFocusOrder(const WindowModel& w) {
+  // Only one of the two pages stands at a time, and its orders are few: the
+  // notice's button is 0, its check boxes 1 to 4.
+  constexpr int kLastTabOrder = 4;
+  std::vector<El> stops;
+  for (int order = 0; order <= kLastTabOrder; ++order)
+    for (const ElementDef& d : kLayout) {
+      const bool control = d.kind == Kind::PushButton || d.kind == Kind::CheckBox;
+      if (d.tabOrder == order && control && w.showing(d.id)) stops.push_back(d.id);
+    }
+  return stops;
 }
 
 std::optional<El> nearestToward(const std::vector<Stop>& stops, El from, Direction d) {

@@ -38,6 +38,8 @@ bool playFocus(const WindowModel& w);
 
 // The stops of the window as it stands, in focus order.
 void focusOrder(const WindowModel& w, std::vector<Stop>& out);
+// The notice's or the about page's controls, in the page's own tab order.
+std::vector<El> pageFocusOrder(const WindowModel& w);
 
 enum class Direction : std::uint8_t { Up, Down, Left, Right };
 // The stop nearest to `from` in that direction, if any lies that way.
