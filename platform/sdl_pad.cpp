@@ -30,6 +30,19 @@ std::optional<PadButton> padButtonOf(Uint8 b) {
 
 double axisValue(Sint16 v) { return std::clamp(v / 32767.0, -1.0, 1.0); }
 
+// Whose names the help gives the pad's buttons.
+PadKind kindOf(SDL_GameController* c) {
+  switch (SDL_GameControllerGetType(c)) {
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE: return PadKind::Xbox;
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return PadKind::PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return PadKind::Nintendo;
+    default: return PadKind::Letters;
+  }
+}
+
 // How long after a device appeared the window keeps looking for it.
 constexpr std::int64_t kHotplugLookMs = 3000;
 constexpr int kHotplugLookEveryMs = 100;
@@ -108,6 +121,8 @@ bool SdlPads::handle(const SDL_Event& ev, Ui& ui) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (auto b = padButtonOf(ev.cbutton.button)) {
+        // The help names the buttons of the pad last pressed.
+        if (Pad* p = find(ev.cbutton.which)) ui.setPadKind(kindOf(p->controller));
         if (ev.type == SDL_CONTROLLERBUTTONDOWN)
           ui.padDown(*b);
         else

@@ -84,8 +84,17 @@ double distanceTo(Rect r, double x, double y) {
 
 }  // namespace
 
+void Ui::usePad() { state_.aids.pad = padKind_; }
+
+void Ui::setPadKind(PadKind kind) {
+  if (kind == padKind_) return;
+  padKind_ = kind;
+  if (state_.aids.pad) state_.aids.pad = kind;
+  settle();
+}
+
 void Ui::padDown(PadButton b) {
-  padUsed_ = true;
+  usePad();
   if (b == PadButton::A || b == PadButton::B) {
     padHeld_ |= bitOf(b);
     if (padHeld_ == 3) padBoth_ = true;
@@ -115,7 +124,9 @@ void Ui::padAct(PadButton b, bool both) {
     where = Where::Overlay;
   if (movesFocus(b)) hidePad();  // the pointer stays only where it led the focus
   padKey_ = true;
-  if (auto k = keyOf(b, both, where))
+  if (b == PadButton::Start && where != Where::Box)
+    aids_.togglePadHelp();  // F1, opened at the pad's own page
+  else if (auto k = keyOf(b, both, where))
     key(*k);
   else if (where == Where::Overlay && goesBack(b))
     padFocusBack();
@@ -161,7 +172,7 @@ void Ui::stick(double x, double y) {
   p.stickX = x;
   p.stickY = y;
   if (stickLean(x, y) > 0) {
-    padUsed_ = true;  // a stick that rests a little off centre is not use
+    usePad();  // a stick that rests a little off centre is not use
     if (!p.leaningSince) {
       if (!state_.pointer) {
         // It comes up where the eye already is: the focus the pad or the

@@ -272,6 +272,7 @@ std::string SnapshotAccess::write(const Session& s) {
   out.flag(aids.settings.speak);
   out.u8(static_cast<std::uint8_t>(aids.overlay));
   out.i32(aids.helpPage);
+  out.u8(aids.pad ? static_cast<std::uint8_t>(*aids.pad) + 1 : 0);
   out.i32(aids.historyFirst);
   out.maybe(aids.clue);
   out.maybe(aids.note);
@@ -342,7 +343,13 @@ bool SnapshotAccess::read(Session& s, std::string_view body, std::string* why) {
   aids.settings.contrast = in.flag();
   aids.settings.speak = in.flag();
   aids.overlay = in.choice(Overlay::History, "no such page");
-  aids.helpPage = in.within(0, static_cast<int>(aid_text::kHelpPages) - 1, "no such help page");
+  const int helpPage = in.i32();
+  if (const int pad = in.u8(); pad > static_cast<int>(PadKind::Nintendo) + 1)
+    in.fail("no such pad");
+  else if (pad > 0)
+    aids.pad = static_cast<PadKind>(pad - 1);
+  if (helpPage < 0 || helpPage >= aid_text::helpPages(aids)) in.fail("no such help page");
+  aids.helpPage = helpPage;
   int historyFirst = in.i32();
   aids.clue = in.maybeText();
   aids.note = in.maybeText();

@@ -92,7 +92,10 @@ class Ui final : public YesNo {
   void stick(double x, double y);
   void trigger(double pressed);
   // Whether a pad was used since the start, for the help to show its buttons.
-  bool padUsed() const { return padUsed_; }
+  bool padUsed() const { return state_.aids.pad.has_value(); }
+  // Whose names the pad's buttons go by (the letters until a front end
+  // knows better).
+  void setPadKind(PadKind kind);
 
   // The reading aids. Settings given here show no note; the keys that
   // change them do.
@@ -234,7 +237,8 @@ class Ui final : public YesNo {
   bool padBoth_ = false;   // both were down together
   bool padKey_ = false;    // the key being handled comes from the pad
   bool padFrame_ = false;  // the focus frame shows because of the pad
-  bool padUsed_ = false;
+  PadKind padKind_ = PadKind::Letters;
+  void usePad();
 };
 
 }  // namespace kravalon

@@ -310,14 +310,20 @@ TEST(AidTexts, EveryTextFitsItsPlaceInBothLanguages) {
     auto fits = [&](FontId font, std::string_view text, int room) {
       EXPECT_LE(fonts.width(font, text), room) << nameOf(lang) << ": " << text;
     };
-    for (const aid_text::HelpPage& page : t.help)
-    for (const aid_text::HelpLine& l : page) {
-      if (l.keys.empty()) {
-        fits(FontId::SansBold11, l.what, pageRight - Renderer::kHelpHeadingX);
-      } else {
-        fits(FontId::SansBold11, l.keys, Renderer::kHelpWhatX - Renderer::kHelpKeysX - 6);
-        fits(FontId::Sans11, l.what, pageRight - Renderer::kHelpWhatX);
-      }
+    // Every page, the pad's with the buttons of each make.
+    for (PadKind pad : {PadKind::Letters, PadKind::Xbox, PadKind::PlayStation, PadKind::Nintendo}) {
+      AidsLook look;
+      look.pad = pad;
+      for (int page = 0; page < aid_text::helpPages(look); ++page)
+        for (const aid_text::HelpLine& l : aid_text::helpPage(t, page)) {
+          if (l.keys.empty()) {
+            fits(FontId::SansBold11, aid_text::helpWords(t, look, l), pageRight - Renderer::kHelpHeadingX);
+          } else {
+            fits(FontId::SansBold11, aid_text::helpKeys(t, look, l),
+                 Renderer::kHelpWhatX - Renderer::kHelpKeysX - 6);
+            fits(FontId::Sans11, l.what, pageRight - Renderer::kHelpWhatX);
+          }
+        }
     }
     for (auto note : {t.paceNotes[0], t.paceNotes[1], t.paceNotes[2], t.revealOn, t.revealOff,
                       t.contrastOn, t.contrastOff, t.speakOn, t.speakOff})
@@ -343,6 +349,10 @@ TEST(AidTexts, EnglishHasATextOfItsOwnWhereCzechHasOne) {
   ASSERT_EQ(cs.size(), en.size());
   const std::set<std::string_view> names = {"", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F11",
                                             "Tab", "Tab, Shift+Tab", "Backspace", "Shift+Enter", "Enter, Esc", "Esc",
+                                            "{a}", "{b}", "{a} + {b}", "{lb}, {rb}", "{x}", "{y}",
+                                            "{start}", "{back}", "A", "B", "X", "Y", "LB", "RB",
+                                            "Start", "Back", "Menu", "View", "L1", "R1", "Options",
+                                            "Share", "L", "R", "+", "-",
                                             "Hrubomil", "Kravalon", "A2"};
   for (std::size_t i = 0; i < cs.size(); ++i) {
     EXPECT_EQ(cs[i].empty(), en[i].empty()) << i << ": " << cs[i] << " / " << en[i];

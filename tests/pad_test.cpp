@@ -8,6 +8,7 @@
 
 #include "form/layout.h"
 #include "session/aids/focus.h"
+#include "session/aids/texts.h"
 #include "session/pad.h"
 #include "tools/driver.h"
 #include "tools/explorer.h"
@@ -166,6 +167,42 @@ TEST_F(PadPlay, AAndBHeldTogetherMakeOnePress) {
   EXPECT_TRUE(d.game().okno.checked(first));
   EXPECT_EQ(run("pad z"), R"({"ok":false,"error":"pad a, b, a+b, x, y, start, back, lb, rb, up, down, left or right: z"})");
   EXPECT_EQ(run("stick 2 0 10"), R"({"ok":false,"error":"not a stick position (-1 to 1 each): 2 0"})");
+}
+
+// The help has a page of the pad's buttons only once a pad was used; Start
+// opens the help there, and the buttons go by the names of the pad's make.
+TEST_F(PadPlay, TheHelpNamesThePadsButtonsOnceOneIsUsed) {
+  const auto& look = [&]() -> const AidsLook& { return d.ui().state().aids; };
+  for (const char* c : {"check CheckBox1 1", "check CheckBox2 1", "check CheckBox3 1",
+                        "check CheckBox4 1", "click Button1", "key F1", "key End"})
+    run(c);
+  EXPECT_EQ(look().helpPage, 1) << "no pad, no pad page";
+  run("key F1");
+  d.ui().takeSaid();
+  const struct {
+    PadKind kind;
+    const char* buttons;  // A, then Start, as the help's keys column shows them
+  } kinds[] = {{PadKind::Letters, "A Start"},
+               {PadKind::Xbox, "A Menu"},
+               {PadKind::PlayStation, "křížek Options"},
+               {PadKind::Nintendo, "B +"}};
+  for (const auto& k : kinds) {
+    d.ui().setPadKind(k.kind);
+    run("pad start");
+    ASSERT_EQ(look().overlay, Overlay::Help);
+    EXPECT_EQ(look().helpPage, 2);
+    const aid_text::AidTexts& t = aid_text::aidTexts(Lang::Cs);
+    const auto& page = aid_text::helpPage(t, look().helpPage);
+    EXPECT_EQ(aid_text::helpKeys(t, look(), page[1]) + " " + aid_text::helpKeys(t, look(), page[10]),
+              k.buttons);
+    const auto said = d.ui().takeSaid();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[1].text, "Hraje se ovladačem:") << "the pad's page, and only it, is said";
+    EXPECT_EQ(said.size(), 1 + page.size() - 2) << "its two empty lines are not";
+    run("pad start");
+    EXPECT_EQ(look().overlay, Overlay::None);
+    d.ui().takeSaid();
+  }
 }
 
 TEST(PadPointer, DeadZoneRampAndTrigger) {

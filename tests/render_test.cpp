@@ -544,6 +544,12 @@ void helpPage(TOkno& g, UiState& ui) {
   ui.aids.overlay = Overlay::Help;
 }
 
+void helpPadPage(TOkno& g, UiState& ui) {
+  helpPage(g, ui);
+  ui.aids.pad = PadKind::PlayStation;
+  ui.aids.helpPage = 2;
+}
+
 void helpKeysPage(TOkno& g, UiState& ui) {
   helpPage(g, ui);
   ui.aids.helpPage = 1;
@@ -656,7 +662,8 @@ const Screen kScreens[] = {
     {"en_place_exchange", placeDuringExchangeByText, Lang::En},
     {"en_yes_no_box", yesNoBoxByText, Lang::En},
     {"en_ending", endingByText, Lang::En},
-    {"help", helpPage},             {"help_keys", helpKeysPage},             {"history", historyPage},
+    {"help", helpPage},             {"help_keys", helpKeysPage},
+    {"help_pad", helpPadPage},             {"history", historyPage},
     {"outlined_plan", outlinedPlan}, {"outlined_place", outlinedPlace},
     {"hint", hintAndNote},
     {"en_help", helpPage, Lang::En},

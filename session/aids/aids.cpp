@@ -132,16 +132,26 @@ void Aids::togglePage(Overlay page) {
   if (look_.overlay == Overlay::Help) sayHelpPage();
 }
 
+void Aids::togglePadHelp() {
+  if (look_.overlay == Overlay::Help) {
+    look_.overlay = Overlay::None;
+    return;
+  }
+  look_.overlay = Overlay::Help;
+  look_.helpPage = aid_text::helpPages(look_) - 1;
+  sayHelpPage();
+}
+
 void Aids::sayHelpPage() {
   if (!listening_) return;
   const aid_text::AidTexts& t = aid_text::aidTexts(game_.okno.lang());
   say(t.helpTitle);
-  for (const aid_text::HelpLine& h : t.help[static_cast<std::size_t>(look_.helpPage)])
-    say(aid_text::helpWords(h));
+  for (const aid_text::HelpLine& h : aid_text::helpPage(t, look_.helpPage))
+    say(aid_text::helpWords(t, look_, h));
 }
 
 void Aids::helpKey(Key k) {
-  const int last = static_cast<int>(aid_text::kHelpPages) - 1;
+  const int last = aid_text::helpPages(look_) - 1;
   int page = look_.helpPage;
   switch (k) {
     case Key::PageDown: case Key::Down: case Key::Right: case Key::Tab: ++page; break;

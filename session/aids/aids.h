@@ -62,6 +62,9 @@ class Aids {
   // `boxUp` while the new game's question waits for its answer.
   Clue askClue(bool boxUp);
 
+  // The help (F1) opened at the pad's page, or away with it.
+  void togglePadHelp();
+
   // Takes in what the game did since: lines shown, places entered, items
   // come and gone.
   void catchUp();

@@ -24,7 +24,7 @@ std::string aloud(const TOkno& g, const UiState& ui) {
   const AidsLook& aids = ui.aids;
   if (aids.overlay == Overlay::Help) {
     line(t.helpTitle);
-    for (const ct::HelpLine& h : t.help[static_cast<std::size_t>(aids.helpPage)]) line(ct::helpWords(h));
+    for (const ct::HelpLine& h : ct::helpPage(t, aids.helpPage)) line(ct::helpWords(t, aids, h));
     return out;
   }
   if (aids.overlay == Overlay::History) {

@@ -21,6 +21,9 @@ namespace kravalon {
 // stand over the game.
 enum class Pace : std::uint8_t { Normal, Slow, Click };
 enum class Overlay : std::uint8_t { None, Help, History };
+// Whose names a pad's buttons go by in the help: the letters of the standard
+// layout (a pad of no known make, the web page's), or its maker's.
+enum class PadKind : std::uint8_t { Letters, Xbox, PlayStation, Nintendo };
 
 // The paces as the settings file and the driver spell them.
 inline constexpr auto kPaceNames = std::to_array<std::string_view>({"normal", "slow", "click"});
@@ -61,6 +64,7 @@ struct AidsLook {
   Settings settings;
   Overlay overlay = Overlay::None;
   int helpPage = 0;  // while the help stands
+  std::optional<PadKind> pad;  // once a pad was used: the help shows its buttons
   // The history's lines in view while it is open, oldest first, and where
   // they stand in the whole: the first one's number and the count of all.
   std::vector<ShownLine> historyInView;

@@ -44,6 +44,30 @@ const AidTexts kCzech = {
     {"",                 "Myš a pomůcky: PageUp. Zavřeš ji F1, Esc nebo kliknutím."},
    }},
   }},
+  .padHelp = {{
+    {"",                 "Hraje se ovladačem:"},
+    {"{a}",              "klikne na vybrané; do fotografie levým tlačítkem"},
+    {"{b}",              "do fotografie pravým tlačítkem; zavře stránku i radu"},
+    {"{a} + {b}",        "do fotografie oběma tlačítky najednou"},
+    {"{lb}, {rb}",       "na předchozí, další místo, otázku, věc či tlačítko"},
+    {"kříž",             "na nejbližší v tom směru"},
+    {"levá páčka",       "ukazatel; puštěný skočí na nejbližší"},
+    {"pravý spínač",     "zpomalí ukazatel"},
+    {"{x}",              "rada (F5)"},
+    {"{y}",              "co zaznělo (F3)"},
+    {"{start}",          "tato nápověda (F1)"},
+    {"{back}",           "ukázat, kam se dá kliknout (F4)"},
+    {"",                 "V otázce Ano, nebo Ne: kříž vybírá, {a} odpoví, {b} je Ne."},
+    {"",                 ""},
+    {"",                 ""},
+    {"",                 "Klávesy: PageUp, {lb}. Zavřeš ji {start}, {b} nebo Esc."},
+  }},
+  .pads = {{
+    {"A", "B", "X", "Y", "LB", "RB", "Start", "Back"},
+    {"A", "B", "X", "Y", "LB", "RB", "Menu", "View"},
+    {"křížek", "kolečko", "čtverec", "trojúhelník", "L1", "R1", "Options", "Share"},
+    {"B", "A", "Y", "X", "L", "R", "+", "-"},
+  }},
   .paceNotes = {"Tempo čtení: normální (5 s)", "Tempo čtení: pomalé (10 s)", "Tempo čtení: na kliknutí"},
   .revealOn = "Aktivní místa: ukázaná",
   .revealOff = "Aktivní místa: skrytá",
@@ -205,6 +229,30 @@ const AidTexts kEnglish = {
     {"",                 "The mouse and the aids: PageUp. Close this with F1, Esc or a click."},
    }},
   }},
+  .padHelp = {{
+    {"",                 "Played with a pad:"},
+    {"{a}",              "clicks what is chosen; on the photograph, the left button"},
+    {"{b}",              "on the photograph, the right button; closes a page or the hint"},
+    {"{a} + {b}",        "on the photograph, both buttons at once"},
+    {"{lb}, {rb}",       "to the previous, the next place, question, item or button"},
+    {"D-pad",            "to the nearest one that way"},
+    {"left stick",       "the pointer; let go, it jumps to the nearest"},
+    {"right trigger",    "slows the pointer"},
+    {"{x}",              "a hint (F5)"},
+    {"{y}",              "what was said (F3)"},
+    {"{start}",          "this help (F1)"},
+    {"{back}",           "show where to click (F4)"},
+    {"",                 "In the Yes/No question: the D-pad chooses, {a} answers, {b} is No."},
+    {"",                 ""},
+    {"",                 ""},
+    {"",                 "The keys: PageUp, {lb}. Close this with {start}, {b} or Esc."},
+  }},
+  .pads = {{
+    {"A", "B", "X", "Y", "LB", "RB", "Start", "Back"},
+    {"A", "B", "X", "Y", "LB", "RB", "Menu", "View"},
+    {"cross", "circle", "square", "triangle", "L1", "R1", "Options", "Share"},
+    {"B", "A", "Y", "X", "L", "R", "+", "-"},
+  }},
   .paceNotes = {"Reading pace: normal (5 s)", "Reading pace: slow (10 s)", "Reading pace: on click"},
   .revealOn = "Hot-spots: shown",
   .revealOff = "Hot-spots: hidden",
@@ -343,8 +391,30 @@ std::string fillGaps(std::string_view phrase, std::span<const Gap> named) {
   return out;
 }
 
-std::string helpWords(const HelpLine& h) {
-  return h.keys.empty() ? std::string(h.what) : std::string(h.keys) + ": " + std::string(h.what);
+int helpPages(const AidsLook& look) { return static_cast<int>(kHelpPages) + (look.pad ? 1 : 0); }
+
+const HelpPage& helpPage(const AidTexts& t, int page) {
+  return page < static_cast<int>(kHelpPages) ? t.help[static_cast<std::size_t>(page)] : t.padHelp;
+}
+
+namespace {
+
+std::string withPad(const AidTexts& t, const AidsLook& look, std::string_view text) {
+  const PadGlyphs& g = t.pads[static_cast<std::size_t>(look.pad.value_or(PadKind::Letters))];
+  const Gap names[] = {{"a", g.a},   {"b", g.b},   {"x", g.x},         {"y", g.y},
+                       {"lb", g.lb}, {"rb", g.rb}, {"start", g.start}, {"back", g.back}};
+  return fillGaps(text, names);
+}
+
+}  // namespace
+
+std::string helpKeys(const AidTexts& t, const AidsLook& look, const HelpLine& h) {
+  return withPad(t, look, h.keys);
+}
+
+std::string helpWords(const AidTexts& t, const AidsLook& look, const HelpLine& h) {
+  const std::string what = withPad(t, look, h.what);
+  return h.keys.empty() ? what : helpKeys(t, look, h) + ": " + what;
 }
 
 void forEachText(const AidTexts& t, const std::function<void(std::string_view)>& f) {
@@ -354,6 +424,12 @@ void forEachText(const AidTexts& t, const std::function<void(std::string_view)>&
       f(h.keys);
       f(h.what);
     }
+  for (const HelpLine& h : t.padHelp) {
+    f(h.keys);
+    f(h.what);
+  }
+  for (const PadGlyphs& g : t.pads)
+    for (auto s : {g.a, g.b, g.x, g.y, g.lb, g.rb, g.start, g.back}) f(s);
   for (auto s : t.paceNotes) f(s);
   for (auto s : {t.revealOn, t.revealOff, t.contrastOn, t.contrastOff, t.speakOn, t.speakOff, t.historyTitle, t.historyEmpty, t.historyKeys, t.historyOf,
                  t.player, t.narrator, t.gameName, t.noticeName, t.introName, t.aboutName,

@@ -15,6 +15,7 @@
 #include "form/element.h"
 #include "form/lang.h"
 #include "session/aids/focus.h"
+#include "session/aids/look.h"
 #include "game/world/places.h"
 
 namespace kravalon::aid_text {
@@ -24,9 +25,16 @@ struct HelpLine {
   std::string_view what;
 };
 // The help comes in pages, each as many lines as the page has room for: the
-// mouse and the aids first, then play by keys.
+// mouse and the aids first, then play by keys, and once a pad was used, its
+// buttons.
 inline constexpr std::size_t kHelpPages = 2;
 using HelpPage = std::array<HelpLine, 16>;
+
+// A pad's buttons as its maker names them, for the pad's help page: its keys
+// are {gaps} of these names.
+struct PadGlyphs {
+  std::string_view a, b, x, y, lb, rb, start, back;
+};
 
 // A place as a sentence names it: where one is in it, where one goes to it,
 // and what one clicks on the plan.
@@ -74,6 +82,8 @@ struct AidTexts {
   // Help.
   std::string_view helpTitle;
   std::array<HelpPage, kHelpPages> help;
+  HelpPage padHelp;
+  std::array<PadGlyphs, 4> pads;  // in the order of PadKind
   // Settings and their notes.
   std::array<std::string_view, 3> paceNotes;  // normal, slow, click
   std::string_view revealOn, revealOff, contrastOn, contrastOff, speakOn, speakOff;
@@ -103,8 +113,13 @@ const AidTexts& aidTexts(Lang lang);
 // out.
 using Gap = std::pair<std::string_view, std::string_view>;
 std::string fillGaps(std::string_view phrase, std::span<const Gap> named);
+// The help's pages as the look has them, and one of them.
+int helpPages(const AidsLook& look);
+const HelpPage& helpPage(const AidTexts& t, int page);
+// A line's keys as the help shows them, a pad's with its buttons' names.
+std::string helpKeys(const AidTexts& t, const AidsLook& look, const HelpLine& h);
 // A line of the help as it is read out: "F1: this help".
-std::string helpWords(const HelpLine& h);
+std::string helpWords(const AidTexts& t, const AidsLook& look, const HelpLine& h);
 
 // Every text of a table, field by field in the order they are declared, the
 // same in each language; a phrase comes with its {gaps}.

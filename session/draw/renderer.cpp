@@ -725,17 +725,18 @@ struct Renderer::Impl {
     return body;
   }
 
-  void drawHelp(Canvas c, const aid_text::AidTexts& words, int page) {
+  void drawHelp(Canvas c, const aid_text::AidTexts& words, const AidsLook& look) {
+    const int page = look.helpPage;
     const std::string title = std::string(words.helpTitle) + "  (" + std::to_string(page + 1) + "/" +
-                              std::to_string(aid_text::kHelpPages) + ")";
+                              std::to_string(aid_text::helpPages(look)) + ")";
     Rect body = drawPage(c, title, kWhite);
     const int lineH = fonts.lineHeight(FontId::Sans11) + 5;
     int y = body.y + 8;
-    for (const aid_text::HelpLine& l : words.help[static_cast<std::size_t>(page)]) {
+    for (const aid_text::HelpLine& l : aid_text::helpPage(words, page)) {
       if (l.keys.empty()) {
-        c.text(fonts.text(FontId::SansBold11, l.what), kHelpHeadingX, y, kBlack);
+        c.text(fonts.text(FontId::SansBold11, aid_text::helpWords(words, look, l)), kHelpHeadingX, y, kBlack);
       } else {
-        c.text(fonts.text(FontId::SansBold11, l.keys), kHelpKeysX, y, kTitleBar);
+        c.text(fonts.text(FontId::SansBold11, aid_text::helpKeys(words, look, l)), kHelpKeysX, y, kTitleBar);
         c.text(fonts.text(FontId::Sans11, l.what), kHelpWhatX, y, kBlack);
       }
       y += lineH;
@@ -778,7 +779,7 @@ struct Renderer::Impl {
 
   void drawAids(const WindowModel& w, const AidsLook& look, Canvas c) {
     const aid_text::AidTexts& words = aid_text::aidTexts(w.lang());
-    if (look.overlay == Overlay::Help) return drawHelp(c, words, look.helpPage);
+    if (look.overlay == Overlay::Help) return drawHelp(c, words, look);
     if (look.overlay == Overlay::History) return drawHistory(c, look, words);
     if (look.settings.pace == Pace::Click && w.timerEnabled() && w.showing(El::Texty))
       drawMoreMark(w, c);
