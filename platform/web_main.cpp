@@ -202,7 +202,10 @@ EM_JS(void, kravalon_follow, (int i, bool enter), {
 // What the game said: an event to the log, each once as it happens (the
 // oldest go); a focus announcement to a region of its own, unless the
 // browser's focus stands on a control, which the reader names itself.
-EM_JS(void, kravalon_said, (const char* text, bool focus), {
+// With reading aloud on (F8, `voice` the language: 1 Czech, 2 English) the
+// browser's own voice says it too. It can only stop everything at once, so
+// a focus announcement cuts short only focus announcements.
+EM_JS(void, kravalon_said, (const char* text, bool focus, int voice), {
   var region = document.getElementById(focus ? "kravalon-focus" : "kravalon-said"), said = UTF8ToString(text);
   if (!focus) {
     region.appendChild(document.createElement("p")).textContent = said;
@@ -210,6 +213,17 @@ EM_JS(void, kravalon_said, (const char* text, bool focus), {
   } else if (!Module["onControls"]) {
     region.textContent = said;
   }
+  var s = window.speechSynthesis;
+  if (!voice || !s) return;
+  var u = new SpeechSynthesisUtterance(said), m = Module;
+  u.lang = voice == 2 ? "en" : "cs";
+  if (focus) {
+    m.messages || s.cancel();
+  } else {
+    m.messages = (m.messages || 0) + 1;
+    u.onend = u.onerror = function () { m.messages--; };
+  }
+  s.speak(u);
 });
 // A control taking the focus (0) or clicked (1), by its place among them.
 EM_JS(void, kravalon_listen_controls, (), {
@@ -596,7 +610,8 @@ class Page {
 
   // What the game said since, to the page's live regions.
   void tell() {
-    for (const Utterance& u : session_.ui().takeSaid()) kravalon_said(u.text.c_str(), u.focus);
+    const int voice = session_.ui().aids().settings().speak ? 1 + (session_.lang() == Lang::En) : 0;
+    for (const Utterance& u : session_.ui().takeSaid()) kravalon_said(u.text.c_str(), u.focus, voice);
   }
 
   // The changed parts, in the canvas's byte order (R, G, B, opaque), put

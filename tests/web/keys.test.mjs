@@ -20,6 +20,14 @@ after(async () => { await browser?.close(); });
 // What the live regions said, in order, as a reader would hear it: watched
 // from before the page's first word.
 function listen() {
+  // The browser's voice, as a stand-in that keeps what it was given.
+  window.voiced = [];
+  Object.defineProperty(window, 'speechSynthesis', {
+    value: {
+      speak: (u) => { window.voiced.push(`${u.lang}: ${u.text}`); setTimeout(() => u.onend?.()); },
+      cancel: () => window.voiced.push('cancel'),
+    },
+  });
   window.heard = [];
   new MutationObserver((changes) => {
     for (const c of changes) {
@@ -196,6 +204,19 @@ for (const lang of ['cs', 'en']) {
       await click('OKi');
       assert.ok((await controls()).some((c) => c.element === 'HowTo'));
       await sameCanvas('back from the about page');
+    });
+
+    test('F8 reads aloud in the page\'s language, until F8 again', async () => {
+      const voiced = () => page.evaluate(() => window.voiced.splice(0));
+      assert.deepEqual(await voiced(), [], 'silent until asked');
+      await page.keyboard.press('F8');
+      const on = lang === 'en' ? 'en: Read aloud: on' : 'cs: Čtení nahlas: zapnuté';
+      assert.deepEqual(await voiced(), [on]);
+      await page.keyboard.press('Shift+Tab');
+      assert.equal((await voiced()).filter((v) => v !== 'cancel').length, 1, 'a focus move is said');
+      await page.keyboard.press('F8');
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await voiced(), [], 'silent again');
     });
 
     test('Tab goes on from the last control to the page\'s own buttons, and comes back', async () => {
