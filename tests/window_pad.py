@@ -7,7 +7,6 @@ render of the same presses, pixel for pixel.
 Usage: window_pad.py GAME DRIVER SHIM
 Exits 77 (skipped) when Xvfb is not installed.
 """
-import ctypes
 import errno
 import os
 import shutil
@@ -16,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import SKIP, differing_pixels, fail, run, x_display  # noqa: E402
+from window_test import SKIP, differing_pixels, fail, run, send_client_message, x_display  # noqa: E402
 
 # SDL's game-controller buttons, by number.
 BUTTON = {"a": 0, "b": 1, "rb": 10}
@@ -29,32 +28,7 @@ TO_THE_PLAN = ["b"]
 def nudge(display, window):
     """A message the game ignores, so that it looks at SDL's queue, where the
     pad's arrival waits."""
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
-                    ("pad", ctypes.c_long * 12)]
-
-    dpy = x11.XOpenDisplay(display.encode())
-    ev = ClientMessage()
-    ev.type = 33  # ClientMessage
-    ev.window = window
-    ev.message_type = x11.XInternAtom(dpy, b"KRAVALON_NUDGE", 0)
-    ev.format = 32
-    x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev))
-    x11.XFlush(dpy)
-    x11.XCloseDisplay(dpy)
+    send_client_message(display, window, "KRAVALON_NUDGE")
 
 
 def open_pipe(path, game, seconds=10):

@@ -49,8 +49,9 @@ def run(args, env, timeout=10):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
 
 
-def close_window(display, window):
-    """What the close button of a window manager sends: WM_DELETE_WINDOW."""
+def send_client_message(display, window, message_type, data=None):
+    """Sends the window a ClientMessage of that type (an atom's name), with an
+    atom's name as its first datum if given, as a window manager does."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -70,16 +71,22 @@ def close_window(display, window):
 
     dpy = x11.XOpenDisplay(display.encode())
     if not dpy:
-        fail("cannot open " + display + " to close the window")
+        fail("cannot open " + display + " to send the window " + message_type)
     ev = ClientMessage()
     ev.type = 33  # ClientMessage
     ev.window = window
-    ev.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    ev.message_type = x11.XInternAtom(dpy, message_type.encode(), 0)
     ev.format = 32
-    ev.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    if data:
+        ev.data[0] = x11.XInternAtom(dpy, data.encode(), 0)
     x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev))
     x11.XFlush(dpy)
     x11.XCloseDisplay(dpy)
+
+
+def close_window(display, window):
+    """What the close button of a window manager sends: WM_DELETE_WINDOW."""
+    send_client_message(display, window, "WM_PROTOCOLS", "WM_DELETE_WINDOW")
 
 
 def driver_clicks(points):

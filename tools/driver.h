@@ -3,6 +3,7 @@
 // added, but what an existing command answers never changes.
 #pragma once
 
+#include <charconv>
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,6 +15,15 @@
 #include "tools/json.h"
 
 namespace kravalon {
+
+// A command's number, the whole word of it; nothing if it is not one.
+template <typename T>
+std::optional<T> number(std::string_view s) {
+  T value{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
 
 class Driver {
  public:

@@ -13,14 +13,6 @@
 namespace kravalon {
 namespace {
 
-template <typename T>
-std::optional<T> number(std::string_view s) {
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
 // A window element the driver may address: anything named but the window
 // itself and the timer.
 std::optional<El> windowElement(std::string_view name) {

@@ -17,14 +17,6 @@ constexpr std::pair<std::string_view, PadButton> kButtons[] = {
     {"lb", PadButton::LB},       {"rb", PadButton::RB},     {"up", PadButton::Up},
     {"down", PadButton::Down},   {"left", PadButton::Left}, {"right", PadButton::Right}};
 
-template <typename T>
-std::optional<T> number(std::string_view s) {
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
 // A push longer than this is refused: a minute crosses the window many times.
 constexpr std::int64_t kLongestPushMs = 60 * 1000;
 
