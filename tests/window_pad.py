@@ -58,12 +58,17 @@ def main():
     work, server, display, env = x_display("kravalon-pad-")
     pipe_path = os.path.join(work, "pad")
     os.mkfifo(pipe_path)
-    env = dict(env, LD_PRELOAD=shim, KRAVALON_PAD_PIPE=pipe_path)
+    # A game built with the address sanitizer wants its runtime loaded first,
+    # before the stand-in.
+    linked = run(["ldd", game], env).stdout.split()
+    asan = [p for p in linked if "/libasan." in p]
+    env = dict(env, LD_PRELOAD=" ".join(asan[:1] + [shim]), KRAVALON_PAD_PIPE=pipe_path)
     window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
     try:
         found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
         if found.returncode != 0 or not found.stdout.split():
-            fail("the game window did not appear")
+            fail("the game window did not appear" +
+                 (": " + window_game.stderr.read() if window_game.poll() is not None else ""))
         wid = found.stdout.split()[0]
         run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
         pad = open_pipe(pipe_path, window_game)
