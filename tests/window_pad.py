@@ -65,11 +65,21 @@ def main():
     env = dict(env, LD_PRELOAD=" ".join(asan[:1] + [shim]), KRAVALON_PAD_PIPE=pipe_path)
     window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
     try:
-        found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
-        if found.returncode != 0 or not found.stdout.split():
+        # Searched for again and again rather than once with --sync: a search
+        # that meets a window as it goes (SDL makes and drops some while it
+        # starts) ends in an X error, which a slow start under the sanitizer
+        # makes likely.
+        deadline = time.time() + 30
+        found = None
+        while time.time() < deadline and window_game.poll() is None:
+            found = run(["xdotool", "search", "--name", "the Kravalon"], env).stdout.split()
+            if found:
+                break
+            time.sleep(0.1)
+        if not found:
             fail("the game window did not appear" +
                  (": " + window_game.stderr.read() if window_game.poll() is not None else ""))
-        wid = found.stdout.split()[0]
+        wid = found[0]
         run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
         pad = open_pipe(pipe_path, window_game)
         time.sleep(0.2)
