@@ -77,8 +77,9 @@ def main():
                 break
             time.sleep(0.1)
         if not found:
+            code = window_game.poll()
             fail("the game window did not appear" +
-                 (": " + window_game.stderr.read() if window_game.poll() is not None else ""))
+                 (f" (the game ended with {code}): " + window_game.stderr.read() if code is not None else ""))
         wid = found[0]
         run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
         pad = open_pipe(pipe_path, window_game)
