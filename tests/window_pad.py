@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import SKIP, differing_pixels, fail, run, send_client_message, x_display  # noqa: E402
+from window_test import SKIP, fail, run, same_as_driver, send_client_message, x_display  # noqa: E402
 
 # SDL's game-controller buttons, by number.
 BUTTON = {"a": 0, "b": 1, "rb": 10}
@@ -109,14 +109,7 @@ def main():
         rendered_plan = os.path.join(work, "driver-plan.png")
         commands = [f"pad {b}" for b in INTO_THE_PLACE] + [f"render {rendered_place}"]
         commands += [f"pad {b}" for b in TO_THE_PLAN] + [f"render {rendered_plan}", "quit"]
-        answers = subprocess.run([driver], input="\n".join(commands) + "\n",
-                                 capture_output=True, text=True, timeout=30)
-        if answers.stdout.count('{"ok":true}') != len(commands):
-            fail("the driver refused some input:\n" + answers.stdout + answers.stderr)
-        for real, rendered in ((place, rendered_place), (plan, rendered_plan)):
-            n = differing_pixels(real, rendered, env)
-            if n != 0:
-                fail(f"{n} pixels differ between {real} and {rendered}")
+        same_as_driver(driver, commands, ((place, rendered_place), (plan, rendered_plan)), env)
         pad.close()
         print("PASS: a pad alone takes the window from the notice into the office and back "
               "to the plan, as the driver renders it")

@@ -89,6 +89,19 @@ def close_window(display, window):
     send_client_message(display, window, "WM_PROTOCOLS", "WM_DELETE_WINDOW")
 
 
+def same_as_driver(driver, commands, shots, env):
+    """Plays the commands in the driver and fails unless each (window's
+    picture, driver's render) pair of `shots` is the same picture."""
+    answers = subprocess.run([driver], input="\n".join(commands) + "\n",
+                             capture_output=True, text=True, timeout=30)
+    if answers.stdout.count('{"ok":true}') != len(commands):
+        fail("the driver refused some input:\n" + answers.stdout + answers.stderr)
+    for real, rendered in shots:
+        n = differing_pixels(real, rendered, env)
+        if n != 0:
+            fail(f"{n} pixels differ between {real} and {rendered}")
+
+
 def driver_clicks(points):
     lines = []
     for x, y in points:
@@ -156,15 +169,7 @@ def main():
                                                          "answer box"]
         commands += driver_clicks([NEW_GAME])
         commands += [f"render {rendered_box}", "key Escape", "quit"]
-        answers = subprocess.run([driver], input="\n".join(commands) + "\n",
-                                 capture_output=True, text=True, timeout=30)
-        if answers.stdout.count('{"ok":true}') != len(commands):
-            fail("the driver refused some input:\n" + answers.stdout + answers.stderr)
-
-        for real, rendered in ((intro, rendered_intro), (box, rendered_box)):
-            n = differing_pixels(real, rendered, env)
-            if n != 0:
-                fail(f"{n} pixels differ between {real} and {rendered}")
+        same_as_driver(driver, commands, ((intro, rendered_intro), (box, rendered_box)), env)
 
         # Closing the window while the box is up ends the game at once.
         close_window(display, int(wid))
