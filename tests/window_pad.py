@@ -62,8 +62,10 @@ def main():
     # before the stand-in.
     linked = run(["ldd", game], env).stdout.split()
     asan = [p for p in linked if "/libasan." in p]
-    env = dict(env, LD_PRELOAD=" ".join(asan[:1] + [shim]), KRAVALON_PAD_PIPE=pipe_path)
-    window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
+    # The game's alone: xdotool and the rest, preloaded with the sanitizer,
+    # would report its leaks or hang in it.
+    game_env = dict(env, LD_PRELOAD=" ".join(asan[:1] + [shim]), KRAVALON_PAD_PIPE=pipe_path)
+    window_game = subprocess.Popen([game], env=game_env, stderr=subprocess.PIPE, text=True)
     try:
         # Searched for again and again rather than once with --sync: a search
         # that meets a window as it goes (SDL makes and drops some while it
