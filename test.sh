@@ -55,7 +55,7 @@ for part in $parts; do
       # The window under Wine is compared with the native driver's renders,
       # played as the native explorer finds the way to the ending.
       cmake --preset default
-      cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore element_centres
+      cmake --build --preset default -j"$jobs" --target kravalon-driver kravalon-explore element_centres pad_shim
       cmake --preset windows
       cmake --build --preset windows -j"$jobs"
       /usr/bin/python3 tests/windows/run.py build-windows build

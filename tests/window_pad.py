@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_test import SKIP, fail, run, same_as_driver, send_client_message, x_display  # noqa: E402
 
 # SDL's game-controller buttons, by number.
-BUTTON = {"a": 0, "b": 1, "rb": 10}
+BUTTON = {"a": 0, "b": 1, "start": 6, "rb": 10}
 # The notice's four boxes ticked and its button, a new game, the intro's
 # button into the office (the first place); B then leaves it for the plan.
 INTO_THE_PLACE = ["a", "rb", "a", "rb", "a", "rb", "a", "rb", "a", "rb", "a", "a"]
@@ -45,6 +45,19 @@ def open_pipe(path, game, seconds=10):
             fail("the game ended before taking a pad")
         time.sleep(0.05)
     fail("the game never started its game controllers")
+
+
+def press(pad, button, hold=0.1):
+    """A press and a release, each held a moment for the game to see it."""
+    for down in (1, 0):
+        pad.write(f"button {BUTTON[button]} {down}\n")
+        time.sleep(hold)
+
+
+def driver_commands(place, plan):
+    """The same presses in the driver, rendering where the window is shot."""
+    return ([f"pad {b}" for b in INTO_THE_PLACE] + [f"render {place}"] +
+            [f"pad {b}" for b in TO_THE_PLAN] + [f"render {plan}"])
 
 
 def main():
@@ -89,11 +102,6 @@ def main():
         nudge(display, int(wid))
         time.sleep(0.3)
 
-        def press(button):
-            for down in (1, 0):
-                pad.write(f"button {BUTTON[button]} {down}\n")
-                time.sleep(0.1)
-
         def shot(name):
             time.sleep(0.3)
             path = os.path.join(work, name)
@@ -101,16 +109,15 @@ def main():
             return path
 
         for b in INTO_THE_PLACE:
-            press(b)
+            press(pad, b)
         place = shot("window-place.png")
         for b in TO_THE_PLAN:
-            press(b)
+            press(pad, b)
         plan = shot("window-plan.png")
 
         rendered_place = os.path.join(work, "driver-place.png")
         rendered_plan = os.path.join(work, "driver-plan.png")
-        commands = [f"pad {b}" for b in INTO_THE_PLACE] + [f"render {rendered_place}"]
-        commands += [f"pad {b}" for b in TO_THE_PLAN] + [f"render {rendered_plan}", "quit"]
+        commands = driver_commands(rendered_place, rendered_plan) + ["quit"]
         same_as_driver(driver, commands, ((place, rendered_place), (plan, rendered_plan)), env)
         pad.close()
         print("PASS: a pad alone takes the window from the notice into the office and back "

@@ -11,6 +11,9 @@
 - at 192 dpi the window is twice as large and shows the same picture doubled;
 - with --speak it plays the same, whether or not Wine gives SAPI a voice,
   and says at most one line about it;
+- a pad alone, which Wine's own bus of game controllers shows the program
+  as an XInput controller, takes it from the notice into the first place
+  and back to the plan, as the native driver renders it;
 - the installer runs silently, the installed program starts and writes the
   reading aids' settings to %APPDATA%\\Kravalon\\settings.ini once F2 is
   pressed (as the read-me says), and the uninstaller takes away the
@@ -18,7 +21,8 @@
 
 Usage: run.py WINDOWS_BUILD NATIVE_BUILD
 (build-windows/ with kravalon.exe, the installer and the zip; build/ with
-kravalon-driver, kravalon-explore and tests/element_centres.)
+kravalon-driver, kravalon-explore, tests/element_centres and
+tests/libpad_shim.so.)
 """
 import glob
 import os
@@ -32,6 +36,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from window_desktop import TITLE, Desktop  # noqa: E402
+from window_pad import INTO_THE_PLACE, TO_THE_PLAN, driver_commands, open_pipe, press  # noqa: E402
 from window_test import close_window, differing_pixels, fail, run  # noqa: E402
 
 # Every Windows has these; the C runtime is msvcrt (or the UCRT's api sets).
@@ -48,6 +53,10 @@ SHOT_PATIENCE = 8.0  # seconds for the window to show what is expected
 # on the door and a release in the corner, which is no click. A busy machine
 # reads late, so the pause is generous.
 SETTLE = 0.2
+# Seconds a pad's button is held down, and then up. Wine's bus reads the
+# pad, the program reads XInput: each looks at the state now and then, and
+# on a busy machine late, so a press shorter than both would go unseen.
+PAD_HOLD = 0.25
 XBUTTON = {"left": "1", "middle": "2", "right": "3"}
 START_MENU = "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kravalon.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kravalon"
@@ -185,16 +194,18 @@ class Wine:
     def path(self, windows_path):
         return os.path.join(self.prefix, "drive_c", windows_path.replace("\\", "/"))
 
-    def start(self, program, *args):
-        return Window(self, program, *args)
+    def start(self, program, *args, env=None):
+        return Window(self, program, *args, env=env)
 
 
 class Window:
     """The game under Wine, found by its title."""
 
-    def __init__(self, wine, program, *args):
+    def __init__(self, wine, program, *args, env=None):
+        """env: what the game's Wine alone gets besides the prefix's."""
         self.wine, self.env = wine, wine.env
-        self.process = subprocess.Popen(["wine", program, *args], env=self.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(["wine", program, *args], env=dict(self.env, **(env or {})),
+                                        stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, text=True)
         found = run(["xdotool", "search", "--sync", "--name", TITLE], self.env, timeout=60)
         if found.returncode != 0 or not found.stdout.split():
@@ -222,11 +233,13 @@ class Window:
             self.xdotool("key", step[1])
         time.sleep(SETTLE)
 
-    def shows(self, expected, path):
-        """Waits until the window shows the picture; the pixels that differ
-        at the last try otherwise."""
-        self.xdotool("mousemove", "--window", self.wid, str(REST[0]), str(REST[1]))
-        deadline = time.monotonic() + SHOT_PATIENCE
+    def shows(self, expected, path, rest=True, patience=SHOT_PATIENCE):
+        """Waits until the window shows the picture, the mouse resting on it
+        unless told otherwise; the pixels that differ at the last try
+        otherwise."""
+        if rest:
+            self.xdotool("mousemove", "--window", self.wid, str(REST[0]), str(REST[1]))
+        deadline = time.monotonic() + patience
         while True:
             run(["import", "-window", self.wid, path], self.env)
             n = differing_pixels(path, expected, self.env) if os.path.exists(path) else -1
@@ -297,6 +310,44 @@ def high_dpi(wine, exe, notice, work):
         wine.wait()
 
 
+def by_pad(wine, exe, shim, native, work):
+    """A pad alone, from the notice into the first place and back to the
+    plan. The stand-in pad goes into Wine's bus, which runs on this machine
+    with its SDL; so Wine starts again with it, then takes it away again."""
+    shown, place, plan = (os.path.join(work, f"driver-pad-{n}.png") for n in ("help", "place", "plan"))
+    driver(native, ["pad start", f"render {shown}", "pad start"] + driver_commands(place, plan))
+    pipe_path = os.path.join(work, "pad")
+    os.mkfifo(pipe_path)
+    env = {"LD_PRELOAD": shim, "KRAVALON_PAD_PIPE": pipe_path, "KRAVALON_PAD_WATCH": "1"}
+    wine.stop()
+    try:
+        # A mouse that moves over the window hides what the pad shows.
+        run(["xdotool", "mousemove", "0", "0"], wine.env)
+        game = wine.start(exe, env=env)
+        with open_pipe(pipe_path, game.process, seconds=60) as pad:
+            # The pad reaches the program some time after Wine's bus took
+            # it, and a press before is lost: Start until the help shows
+            # that the program has it, then Start again to close the help.
+            for _ in range(15):
+                press(pad, "start", PAD_HOLD)
+                if game.shows(shown, os.path.join(work, "wine-pad-help.png"), rest=False, patience=2) == 0:
+                    break
+            else:
+                fail("the program never took the pad from Wine")
+            press(pad, "start", PAD_HOLD)
+            for presses, expected, name in ((INTO_THE_PLACE, place, "place"), (TO_THE_PLAN, plan, "plan")):
+                for b in presses:
+                    press(pad, b, PAD_HOLD)
+                real = os.path.join(work, f"wine-pad-{name}.png")
+                n = game.shows(expected, real, rest=False)
+                if n != 0:
+                    fail(f"played by the pad, {n} pixels differ between {real} and {expected}")
+        game.close()
+    finally:
+        wine.stop()
+    print("  a pad alone into the first place and back to the plan, as the driver renders it")
+
+
 def install_and_remove(wine, installer, exe, notice, work):
     code = run(["wine", installer, "/S"], wine.env, timeout=120).returncode
     wine.wait()
@@ -354,6 +405,7 @@ def install_and_remove(wine, installer, exe, notice, work):
 def main():
     windows, native = (os.path.abspath(a) for a in sys.argv[1:3])
     exe = os.path.join(windows, "kravalon.exe")
+    shim = os.path.join(native, "tests", "libpad_shim.so")
     installers = glob.glob(os.path.join(windows, "kravalon-*-setup.exe"))
     zips = glob.glob(os.path.join(windows, "kravalon-*-windows.zip"))
     if len(installers) != 1 or len(zips) != 1:
@@ -377,6 +429,7 @@ def main():
         print(f"played to the ending after {time.monotonic() - started:.0f} s")
         speaking(wine, exe, steps, renders, work)
         high_dpi(wine, exe, renders[0], work)
+        by_pad(wine, exe, shim, native, work)
         install_and_remove(wine, installers[0], exe, renders[0], work)
     finally:
         if wine:
