@@ -65,8 +65,10 @@ class Game:
         g = dict(line.split("=") for line in out.split())
         return int(g["WIDTH"]), int(g["HEIGHT"])
 
-    def wait_for_size(self, w, h):
-        for _ in range(100):
+    def wait_for_size(self, w, h, seconds=20):
+        """A busy machine may take seconds to scale or resize the window."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
             if self.geometry() == (w, h):
                 return True
             time.sleep(0.05)
@@ -159,7 +161,7 @@ def full_screen(game, driver, work):
         # manage yet, which on a busy machine can be just after it appears.
         for _ in range(5):
             run(["wmctrl", "-i", "-r", g.wid, "-b", "add,fullscreen"], desktop.env)
-            if g.wait_for_size(1280, 1024):
+            if g.wait_for_size(1280, 1024, seconds=5):
                 break
         else:
             fail(f"full screen: the window is {g.geometry()}")
