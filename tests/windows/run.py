@@ -11,6 +11,8 @@
 - at 192 dpi the window is twice as large and shows the same picture doubled;
 - with --speak it plays the same, whether or not Wine gives SAPI a voice,
   and says at most one line about it;
+- keys alone take it from the notice into the first place and back to
+  the plan, as the native driver renders it;
 - a pad alone, which Wine's own bus of game controllers shows the program
   as an XInput controller, takes it from the notice into the first place
   and back to the plan, as the native driver renders it;
@@ -36,6 +38,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from window_desktop import TITLE, Desktop  # noqa: E402
+import window_keys  # noqa: E402
 from window_pad import INTO_THE_PLACE, TO_THE_PLAN, driver_commands, open_pipe, press  # noqa: E402
 from window_test import close_window, differing_pixels, fail, run  # noqa: E402
 
@@ -310,6 +313,24 @@ def high_dpi(wine, exe, notice, work):
         wine.wait()
 
 
+def by_keys(wine, exe, native, work):
+    """Keys alone, from the notice into the first place and back to the plan."""
+    place, plan = (os.path.join(work, f"driver-keys-{n}.png") for n in ("place", "plan"))
+    driver(native, window_keys.driver_commands(place, plan))
+    run(["xdotool", "mousemove", "0", "0"], wine.env)  # the mouse away from the window
+    game = wine.start(exe)
+    for keys, expected, name in ((window_keys.INTO_THE_PLACE, place, "place"),
+                                 (window_keys.TO_THE_PLAN, plan, "plan")):
+        for k in keys:
+            game.play(("key", k))
+        real = os.path.join(work, f"wine-keys-{name}.png")
+        n = game.shows(expected, real, rest=False)
+        if n != 0:
+            fail(f"played by keys, {n} pixels differ between {real} and {expected}")
+    game.close()
+    print("  keys alone into the first place and back to the plan, as the driver renders it")
+
+
 def by_pad(wine, exe, shim, native, work):
     """A pad alone, from the notice into the first place and back to the
     plan. The stand-in pad goes into Wine's bus, which runs on this machine
@@ -429,6 +450,7 @@ def main():
         print(f"played to the ending after {time.monotonic() - started:.0f} s")
         speaking(wine, exe, steps, renders, work)
         high_dpi(wine, exe, renders[0], work)
+        by_keys(wine, exe, native, work)
         by_pad(wine, exe, shim, native, work)
         install_and_remove(wine, installers[0], exe, renders[0], work)
     finally:
