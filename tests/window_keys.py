@@ -8,12 +8,11 @@ Exits 77 (skipped) when Xvfb is not installed.
 """
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import SKIP, fail, run, same_as_driver, x_display  # noqa: E402
+from window_test import SKIP, fail, game_window, run, same_as_driver, shot, x_display  # noqa: E402
 
 # The notice's four boxes ticked and its button, the intro's button and a
 # new game's first place, by xdotool's names of the keys; BackSpace leaves
@@ -37,31 +36,21 @@ def main():
             fail(tool + " is needed to drive and photograph the window")
     game, driver = sys.argv[1:3]
     work, server, display, env = x_display("kravalon-keys-")
-    window_game = subprocess.Popen([game], env=env, stderr=subprocess.PIPE, text=True)
     try:
-        found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
-        if found.returncode != 0 or not found.stdout.split():
-            fail("the game window did not appear")
-        wid = found.stdout.split()[0]
-        run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
+        with game_window([game], env) as (window_game, wid):
+            run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
 
-        def keys(names):
-            for k in names:
-                run(["xdotool", "key", "--window", wid, k], env)
-                time.sleep(0.1)
+            def keys(names):
+                for k in names:
+                    run(["xdotool", "key", "--window", wid, k], env)
+                    time.sleep(0.1)
 
-        def shot(name):
-            time.sleep(0.3)
-            path = os.path.join(work, name)
-            run(["import", "-window", wid, path], env)
-            return path
-
-        keys(INTO_THE_PLACE)
-        place = shot("window-place.png")
-        keys(TO_THE_PLAN)
-        plan = shot("window-plan.png")
-        if window_game.poll() is not None:
-            fail(f"the game ended while played by keys: {window_game.stderr.read()}")
+            keys(INTO_THE_PLACE)
+            place = shot(wid, os.path.join(work, "window-place.png"), env)
+            keys(TO_THE_PLAN)
+            plan = shot(wid, os.path.join(work, "window-plan.png"), env)
+            if window_game.poll() is not None:
+                fail(f"the game ended while played by keys: {window_game.stderr.read()}")
 
         rendered_place = os.path.join(work, "driver-place.png")
         rendered_plan = os.path.join(work, "driver-plan.png")
@@ -72,13 +61,6 @@ def main():
         shutil.rmtree(work)
         return 0
     finally:
-        if window_game.poll() is None:
-            window_game.terminate()
-            try:
-                window_game.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                window_game.kill()
-                window_game.wait()
         server.terminate()
         server.wait()
 

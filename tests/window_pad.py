@@ -10,12 +10,12 @@ Exits 77 (skipped) when Xvfb is not installed.
 import errno
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import SKIP, fail, run, same_as_driver, send_client_message, x_display  # noqa: E402
+from window_test import (SKIP, fail, game_window, run, same_as_driver, send_client_message,  # noqa: E402
+                         shot, x_display)
 
 # SDL's game-controller buttons, by number.
 BUTTON = {"a": 0, "b": 1, "start": 6, "rb": 10}
@@ -78,60 +78,29 @@ def main():
     # The game's alone: xdotool and the rest, preloaded with the sanitizer,
     # would report its leaks or hang in it.
     game_env = dict(env, LD_PRELOAD=" ".join(asan[:1] + [shim]), KRAVALON_PAD_PIPE=pipe_path)
-    window_game = subprocess.Popen([game], env=game_env, stderr=subprocess.PIPE, text=True)
     try:
-        # Searched for again and again rather than once with --sync: a search
-        # that meets a window as it goes (SDL makes and drops some while it
-        # starts) ends in an X error, which a slow start under the sanitizer
-        # makes likely.
-        deadline = time.time() + 30
-        found = None
-        while time.time() < deadline and window_game.poll() is None:
-            found = run(["xdotool", "search", "--name", "the Kravalon"], env).stdout.split()
-            if found:
-                break
-            time.sleep(0.1)
-        if not found:
-            code = window_game.poll()
-            fail("the game window did not appear" +
-                 (f" (the game ended with {code}): " + window_game.stderr.read() if code is not None else ""))
-        wid = found[0]
-        run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
-        pad = open_pipe(pipe_path, window_game)
-        time.sleep(0.2)
-        nudge(display, int(wid))
-        time.sleep(0.3)
-
-        def shot(name):
-            time.sleep(0.3)
-            path = os.path.join(work, name)
-            run(["import", "-window", wid, path], env)
-            return path
-
-        for b in INTO_THE_PLACE:
-            press(pad, b)
-        place = shot("window-place.png")
-        for b in TO_THE_PLAN:
-            press(pad, b)
-        plan = shot("window-plan.png")
+        with game_window([game], env, game_env) as (window_game, wid):
+            run(["xdotool", "mousemove", "0", "0"], env)  # the mouse away from the window
+            with open_pipe(pipe_path, window_game) as pad:
+                time.sleep(0.2)
+                nudge(display, int(wid))
+                time.sleep(0.3)
+                for b in INTO_THE_PLACE:
+                    press(pad, b)
+                place = shot(wid, os.path.join(work, "window-place.png"), env)
+                for b in TO_THE_PLAN:
+                    press(pad, b)
+                plan = shot(wid, os.path.join(work, "window-plan.png"), env)
 
         rendered_place = os.path.join(work, "driver-place.png")
         rendered_plan = os.path.join(work, "driver-plan.png")
         commands = driver_commands(rendered_place, rendered_plan) + ["quit"]
         same_as_driver(driver, commands, ((place, rendered_place), (plan, rendered_plan)), env)
-        pad.close()
         print("PASS: a pad alone takes the window from the notice into the office and back "
               "to the plan, as the driver renders it")
         shutil.rmtree(work)
         return 0
     finally:
-        if window_game.poll() is None:
-            window_game.terminate()
-            try:
-                window_game.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                window_game.kill()
-                window_game.wait()
         server.terminate()
         server.wait()
 

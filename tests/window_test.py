@@ -8,6 +8,7 @@ kravalon-driver; a language plays the window with --lang and the driver with
 its lang command)
 Exits 77 (skipped) when Xvfb is not installed.
 """
+import contextlib
 import ctypes
 import os
 import shutil
@@ -47,6 +48,48 @@ def x_display(prefix):
 
 def run(args, env, timeout=10):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+
+
+@contextlib.contextmanager
+def game_window(args, env, game_env=None):
+    """The game started with args (and game_env, if given, for it alone),
+    and its window's id: (process, wid). The game is ended after, if it has
+    not ended itself."""
+    game = subprocess.Popen(args, env=game_env or env, stderr=subprocess.PIPE, text=True)
+    try:
+        # Searched for again and again rather than once with --sync: a search
+        # that meets a window as it goes (SDL makes and drops some while it
+        # starts) ends in an X error, which a slow start under the sanitizer
+        # makes likely. Only a mapped window takes a click: one found before
+        # would lose the first.
+        deadline = time.time() + 30
+        found = None
+        while time.time() < deadline and game.poll() is None:
+            found = run(["xdotool", "search", "--onlyvisible", "--name", "the Kravalon"],
+                        env).stdout.split()
+            if found:
+                break
+            time.sleep(0.1)
+        if not found:
+            code = game.poll()
+            fail("the game window did not appear" +
+                 (f" (the game ended with {code}): " + game.stderr.read() if code is not None else ""))
+        yield game, found[0]
+    finally:
+        if game.poll() is None:
+            game.terminate()
+            try:
+                game.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+
+
+def shot(wid, path, env):
+    """The window's picture, a moment after the last input."""
+    time.sleep(0.3)
+    run(["import", "-window", wid, path], env)
+    return path
 
 
 def send_client_message(display, window, message_type, data=None):
@@ -128,65 +171,50 @@ def main():
     game, driver = sys.argv[1], sys.argv[2]
     lang = sys.argv[3:4]
     work, server, display, env = x_display("kravalon-window-")
-    window_game = subprocess.Popen([game] + [a for l in lang for a in ("--lang", l)], env=env,
-                                   stderr=subprocess.PIPE, text=True)
     try:
-        found = run(["xdotool", "search", "--sync", "--name", "the Kravalon"], env)
-        if found.returncode != 0 or not found.stdout.split():
-            fail("the game window did not appear")
-        wid = found.stdout.split()[0]
+        with game_window([game] + [a for l in lang for a in ("--lang", l)], env) as (window_game, wid):
+            geometry = dict(line.split("=") for line in
+                            run(["xdotool", "getwindowgeometry", "--shell", wid], env).stdout.split())
+            if (geometry["WIDTH"], geometry["HEIGHT"]) != ("480", "337"):
+                fail(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not 480x337")
 
-        geometry = dict(line.split("=") for line in
-                        run(["xdotool", "getwindowgeometry", "--shell", wid], env).stdout.split())
-        if (geometry["WIDTH"], geometry["HEIGHT"]) != ("480", "337"):
-            fail(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not 480x337")
+            def click(x, y):
+                run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+                time.sleep(0.15)
 
-        def click(x, y):
-            run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
-            time.sleep(0.15)
+            for x, y in NOTICE + [NEW_GAME]:
+                click(x, y)
+            run(["xdotool", "mousemove", "--window", wid, str(REST[0]), str(REST[1])], env)
+            intro = shot(wid, os.path.join(work, "window-intro.png"), env)
+            # A second new game asks first: the box, over the intro.
+            click(*NEW_GAME)
+            box = shot(wid, os.path.join(work, "window-box.png"), env)
+            if window_game.poll() is not None:
+                fail("the game ended while the box was up")
 
-        def shot(name):
-            time.sleep(0.3)
-            path = os.path.join(work, name)
-            run(["import", "-window", wid, path], env)
-            return path
+            rendered_intro = os.path.join(work, "driver-intro.png")
+            rendered_box = os.path.join(work, "driver-box.png")
+            commands = [f"lang {l}" for l in lang]
+            commands += driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
+                                                             f"render {rendered_intro}",
+                                                             "answer box"]
+            commands += driver_clicks([NEW_GAME])
+            commands += [f"render {rendered_box}", "key Escape", "quit"]
+            same_as_driver(driver, commands, ((intro, rendered_intro), (box, rendered_box)), env)
 
-        for x, y in NOTICE + [NEW_GAME]:
-            click(x, y)
-        run(["xdotool", "mousemove", "--window", wid, str(REST[0]), str(REST[1])], env)
-        intro = shot("window-intro.png")
-        # A second new game asks first: the box, over the intro.
-        click(*NEW_GAME)
-        box = shot("window-box.png")
-        if window_game.poll() is not None:
-            fail("the game ended while the box was up")
-
-        rendered_intro = os.path.join(work, "driver-intro.png")
-        rendered_box = os.path.join(work, "driver-box.png")
-        commands = [f"lang {l}" for l in lang]
-        commands += driver_clicks(NOTICE + [NEW_GAME]) + [f"move {REST[0]} {REST[1]}",
-                                                         f"render {rendered_intro}",
-                                                         "answer box"]
-        commands += driver_clicks([NEW_GAME])
-        commands += [f"render {rendered_box}", "key Escape", "quit"]
-        same_as_driver(driver, commands, ((intro, rendered_intro), (box, rendered_box)), env)
-
-        # Closing the window while the box is up ends the game at once.
-        close_window(display, int(wid))
-        try:
-            code = window_game.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            fail("the game did not end when its window was closed")
-        if code != 0:
-            fail(f"the game ended with {code} on closing: {window_game.stderr.read()}")
+            # Closing the window while the box is up ends the game at once.
+            close_window(display, int(wid))
+            try:
+                code = window_game.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                fail("the game did not end when its window was closed")
+            if code != 0:
+                fail(f"the game ended with {code} on closing: {window_game.stderr.read()}")
         print("PASS: the window is 480x337 and shows what the driver renders",
               *(f"in {l}" for l in lang))
         shutil.rmtree(work)
         return 0
     finally:
-        if window_game.poll() is None:
-            window_game.kill()
-            window_game.wait()
         server.terminate()
         server.wait()
 
