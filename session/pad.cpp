@@ -251,10 +251,7 @@ void Ui::letGoPointer() {
     focusOrder(game_.okno, stops_);
     for (std::size_t i = 0; i < stops_.size(); ++i) targets[count++] = {windowRect(stops_[i].element), i};
   } else {
-    for (const ElementDef& d : kLayout)
-      if (d.tabOrder >= 0 && (d.kind == Kind::PushButton || d.kind == Kind::CheckBox) &&
-          game_.okno.showing(d.id))
-        targets[count++] = {windowRect(d.id), static_cast<std::size_t>(d.id)};
+    for (El e : controlOrder()) targets[count++] = {windowRect(e), static_cast<std::size_t>(e)};
   }
   const Target* best = nullptr;
   double bestDistance = std::numeric_limits<double>::max();
